@@ -131,20 +131,53 @@ TEST_F(Service, RefusalsAndAFailedSendingLeaveTheWindowReadyForAnotherTry) {
     EXPECT_EQ(listener.received[0].mailFrom, "sihteeri@example.org");
 }
 
-TEST_F(Service, AServerWithoutEncryptionGetsNothingAndTheMessageSaysWhy) {
+// A server that cannot be reached, or will not take the book safely, gets
+// nothing of it, and the message says why; the window stays ready for
+// another try with the texts as they were.
+TEST_F(Service, EachFailureToReachTheServerSaysWhy) {
+    quint16 closedPort = 0;
+    {
+        kvtest::SmtpListener gone;
+        closedPort = gone.port();
+    }
     kvtest::SmtpListener plain(kvtest::Tls::None);
-    core::SMTP = plain.address();
+    kvtest::SmtpListener refusingLogin;
+    refusingLogin.refuseLogin = true;
+    const kvtest::TestCertificate stranger;
+    ASSERT_TRUE(stranger.ok) << stranger.error.toStdString();
+    kvtest::SmtpListener impostor(kvtest::Tls::StartTls, stranger);
+    const struct {
+        QString server;
+        QString why;
+    } cases[] = {
+        {QStringLiteral("ei-ole.invalid:2525"),
+         QStringLiteral("Postipalvelinta ei löytynyt: tarkista asetusten SMTP palvelimen nimi.")},
+        {QStringLiteral("127.0.0.1:%1").arg(closedPort),
+         QStringLiteral("Postipalvelin ei ottanut yhteyttä vastaan: tarkista asetusten SMTP palvelimen nimi ja portti.")},
+        {plain.address(),
+         QStringLiteral("Postipalvelin ei tarjoa salattua yhteyttä (TLS), eikä tietokantaa lähetetä salaamatta.")},
+        {QStringLiteral("smtp://kirjanpitaja:vaara@127.0.0.1:%1").arg(refusingLogin.port()),
+         QStringLiteral("Postipalvelin ei hyväksynyt käyttäjätunnusta tai salasanaa.")},
+        {impostor.address(),
+         QStringLiteral("Postipalvelimen varmennetta ei voitu todentaa, joten tietokantaa ei lähetetty.")},
+    };
     auto& w = ui::Forms::show<frmService>();
     w.tMessage->setPlainText(QStringLiteral("Tase ei täsmää."));
-    dialogs.expectMessage(QStringLiteral("Huoltotiedoston lähetys epäonnistui.\n") + mail::NoEncryptionReason(),
-                          ui::Answer::OK);
-    w.cSend->click();
-    ASSERT_TRUE(waitForDialogs(1));
-    EXPECT_TRUE(plain.received.isEmpty());
+    int shown = 0;
+    for (const auto& c : cases) {
+        core::SMTP = c.server;
+        dialogs.expectMessage(QStringLiteral("epäonnistui."), ui::Answer::OK);
+        QTest::mouseClick(w.cSend, Qt::LeftButton);
+        ASSERT_TRUE(waitForDialogs(++shown)) << c.server.toStdString();
+        EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("Huoltotiedoston lähetys epäonnistui.\n") + c.why);
+        EXPECT_TRUE(w.cSend->isEnabled());
+        EXPECT_EQ(w.tMessage->toPlainText(), QStringLiteral("Tase ei täsmää."));
+    }
+    for (const kvtest::SmtpListener* l : {&plain, &refusingLogin, &impostor}) {
+        EXPECT_EQ(l->connections, 1);
+        EXPECT_TRUE(l->received.isEmpty());
+    }
     EXPECT_FALSE(plain.plainCommands.contains("DATA"));
-    // The window stays ready for another try with the texts as they were.
-    EXPECT_TRUE(w.cSend->isEnabled());
-    EXPECT_EQ(w.tMessage->toPlainText(), QStringLiteral("Tase ei täsmää."));
 }
 
 TEST_F(Service, ProgressStopsAtTheBarsEndAndTheSubjectFollowsTheName) {

@@ -7,14 +7,16 @@
 //
 // The server is named by the text of the settings: a host name ("mail.
 // example.org"), a host and a port ("mail.example.org:2525"), or a full
-// address ("smtp://..." or "smtps://..."). Without a port the standard
-// port 25 is used; port 465 is spoken over TLS from the start (SMTPS).
-// Nothing is ever sent unencrypted: on any other port the server must offer
-// STARTTLS, and its certificate must be valid for its name, or nothing is
-// sent and the sending fails with NoEncryptionReason() or
-// UntrustedServerReason(). The message goes out as MIME: the text as UTF-8,
-// the file as base64 under its own name. A connection is waited for 30
-// seconds, and a transfer that stands still for a minute is given up.
+// address ("smtp://..." or "smtps://...", which may carry a user name and
+// password to log in with: "smtp://user:password@mail.example.org:587").
+// Without a port the standard port 25 is used; port 465 is spoken over TLS
+// from the start (SMTPS). Nothing is ever sent unencrypted: on any other
+// port the server must offer STARTTLS, and its certificate must be valid
+// for its name, or nothing is sent and the sending fails with
+// Failure::NoEncryption or Failure::UntrustedServer. The message goes out
+// as MIME: the text as UTF-8, the file as base64 under its own name. A
+// connection is waited for 30 seconds, and a transfer that stands still for
+// a minute is given up.
 
 #include <QByteArray>
 #include <QDateTime>
@@ -39,12 +41,23 @@ struct Message {
 // names a scheme itself; "" when the text is empty.
 QString SmtpUrl(const QString& server);
 
-// Why a sending was refused before anything of the message left the
-// machine, in words for the user: the server offers no encryption, or its
-// certificate cannot be trusted.
-QString NoEncryptionReason();
-QString UntrustedServerReason();
-bool IsEncryptionRefusal(const QString& reason);
+// Why a sending failed, for the window to put into words.
+enum class Failure {
+    None,               // sent: the server accepted the message
+    ServerNotFound,     // the server's name is not known
+    ConnectionRefused,  // nothing took the connection at the server's address and port
+    NoEncryption,       // the server offers no TLS: nothing of the message left the machine
+    UntrustedServer,    // its certificate cannot be trusted: nothing of the message left the machine
+    LoginRefused,       // the server refused the user name or password of its address
+    TimedOut,           // no connection in time, or a transfer that stood still
+    Other,              // anything else: the server refused the sender or the receiver, no
+                        // receiver or file to send, a server text that names no mail server
+};
+
+struct SendResult {
+    Failure failure = Failure::None;
+    QString detail;  // what went wrong, in English, for the log; "" when sent
+};
 
 // The certificate authorities the server's certificate is checked
 // against: the system's (the default, and after an empty path), or those of
@@ -61,10 +74,10 @@ QByteArray DateHeader(const QDateTime& when);
 // a header of its own.
 QByteArray EncodeHeaderText(const QString& text);
 
-// Sends the message and waits for the outcome: "" when the server accepted
-// it, else the reason. progress gets the share of the message sent, 0 to
-// 100, from the calling thread, each time it grows; it may be empty.
-QString SendNow(const Message& message, const std::function<void(int)>& progress = {});
+// Sends the message and waits for the outcome. progress gets the share of
+// the message sent, 0 to 100, from the calling thread, each time it grows;
+// it may be empty.
+SendResult SendNow(const Message& message, const std::function<void(int)>& progress = {});
 
 class cMailer : public QObject {
     Q_OBJECT
@@ -94,11 +107,11 @@ public:
 
 Q_SIGNALS:
     void SendCompletedSuccessfully();
-    void SendFailed(const QString& reason);
+    void SendFailed(mail::Failure failure, const QString& detail);
     void SendProgress(long value);
 
 private:
-    void finish(const QString& error);
+    void finish(const SendResult& result);
 
     QString smtpServer_;
     QString sender_;
