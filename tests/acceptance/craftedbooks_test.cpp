@@ -31,23 +31,7 @@ using ui::Answer;
 
 // The program started from the program folder args[0], as its executable
 // starts it; it prints what it told and its title.
-KV_TEST_CHILD(craftedStart) {
-    sys::SetAppPath(args.value(0));
-    core::resetGlobals();
-    core::InstallWindowHooks();
-    ui::ScriptedDialogService dialogs;
-    ui::DialogScope scope(&dialogs);
-    ui::Forms::setModalTimeout(15000);
-    ui::Forms::setModalHook([](ui::Form& f) { ui::Forms::unload(f); });  // the splash window
-    const QString title = ui::Forms::show<shell::frmMain>().windowTitle();
-    QFile out;
-    out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    for (QString text : dialogs.shownTexts()) out.write(text.replace(QStringLiteral("\r\n"), QStringLiteral(" | ")).toUtf8() + '\n');
-    out.write("title: " + title.toUtf8() + '\n');
-    ui::Forms::destroyAll();
-    core::DBCon().SuljeDB();
-    return 0;
-}
+KV_TEST_CHILD(craftedStart) { return kvtest::startProgramAndTell(args.value(0)); }
 
 // Runs SQL on a file as another program would, its definitions writable.
 void craft(const QString& path, const char* sql) {

@@ -12,6 +12,7 @@
 #include "platform/sys/apppath.h"
 #include "platform/sys/shell.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/scripteddialogs.h"
 #include "shell/frmmain.h"
 #include "shell/openers.h"
 #include "support/testenv.h"
@@ -24,6 +25,29 @@
 #include <functional>
 
 namespace kvtest {
+
+// The program started from the program folder appPath as its executable
+// starts it, in a child process: every message is answered as by a user who
+// only reads it. Writes each message (its line breaks as " | ") a line,
+// then the main window's title; returns the child's exit code.
+inline int startProgramAndTell(const QString& appPath) {
+    sys::SetAppPath(appPath);
+    core::resetGlobals();
+    core::InstallWindowHooks();
+    ui::ScriptedDialogService dialogs;
+    ui::DialogScope scope(&dialogs);
+    ui::Forms::setModalTimeout(15000);
+    ui::Forms::setModalHook([](ui::Form& f) { ui::Forms::unload(f); });  // the splash window
+    const QString title = ui::Forms::show<shell::frmMain>().windowTitle();
+    QFile out;
+    out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (QString text : dialogs.shownTexts())
+        out.write(text.replace(QStringLiteral("\r\n"), QStringLiteral(" | ")).toUtf8() + '\n');
+    out.write("title: " + title.toUtf8() + '\n');
+    ui::Forms::destroyAll();
+    core::DBCon().SuljeDB();
+    return 0;
+}
 
 class ShellTest : public ::testing::Test {
 protected:

@@ -91,24 +91,10 @@ KV_TEST_CHILD(startupRepair) {
 // each message (its line breaks as " | ") a line, then the main window's
 // title.
 KV_TEST_CHILD(startOnce) {
-    sys::SetAppPath(args.value(0));
     // "second-wall": the engine's defences behind the check of the layout.
     std::optional<kvtest::WithoutLayoutCheck> secondWall;
     if (args.value(1) == QLatin1String("second-wall")) secondWall.emplace();
-    core::resetGlobals();
-    core::InstallWindowHooks();
-    ui::ScriptedDialogService dialogs;
-    ui::DialogScope scope(&dialogs);
-    ui::Forms::setModalTimeout(15000);
-    ui::Forms::setModalHook([](ui::Form& f) { ui::Forms::unload(f); });  // the splash window
-    const QString title = ui::Forms::show<shell::frmMain>().windowTitle();
-    QFile out;
-    out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    for (QString text : dialogs.shownTexts()) out.write(text.replace(QStringLiteral("\r\n"), QStringLiteral(" | ")).toUtf8() + '\n');
-    out.write("title: " + title.toUtf8() + '\n');
-    ui::Forms::destroyAll();
-    core::DBCon().SuljeDB();
-    return 0;
+    return kvtest::startProgramAndTell(args.value(0));
 }
 
 class StartupTest : public kvtest::ShellTest {

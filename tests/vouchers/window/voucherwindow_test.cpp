@@ -404,6 +404,16 @@ TEST_F(VoucherWindowTest, AVoucherIsWrittenWithAllItsEntriesOrWithNone) {
     EXPECT_EQ(entries(id).size(), 4);
 }
 
+// Types a voucher of 12 euros of coffee, from Kulut (4000) to Kassa (1000),
+// with text as its description.
+void typeCoffee(vouchers::frmNewTositteet& f, const char* text) {
+    kvtest::Keys::fill(f.tTositeSelite, QString::fromUtf8(text));
+    kvtest::Keys::fill(f.cmbDebetTili[0], QStringLiteral("4000"));
+    kvtest::Keys::fill(f.tDebetSumma[0], QStringLiteral("12"));
+    kvtest::Keys::fill(f.cmbKreditTili[0], QStringLiteral("1000"));
+    kvtest::Keys::fill(f.tKreditSumma[0], QStringLiteral("12"));
+}
+
 // Another program gave the entries a check that makes a blob of 400 MB of
 // each new entry: the save is refused in words, and the book does not grow. The
 // user gives up what was typed (Peru), or closes the window and is told
@@ -431,11 +441,7 @@ TEST_F(VoucherWindowTest, AnEntryLargerThanABookHoldsIsRefusedInWords) {
         key(Qt::Key_F2);
         const long id = f.Tosite().id();
         const qint64 size = QFileInfo(core::DatabasePath).size();
-        fill(f.tTositeSelite, "Kahvit");
-        fill(f.cmbDebetTili[0], "4000");
-        fill(f.tDebetSumma[0], "12");
-        fill(f.cmbKreditTili[0], "1000");
-        fill(f.tKreditSumma[0], "12");
+        typeCoffee(f, "Kahvit");
         dialogs->expectMessage(refused, Answer::OK);
         key(Qt::Key_F3);
         EXPECT_EQ(f.tDebetSumma[0]->text(), "12");
@@ -482,11 +488,7 @@ TEST_F(VoucherWindowTest, ABookAnotherCopyReplacedIsToldAtTheNextWriteAndTakenAs
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM to WHERE toSelite = 'Palautettu'")), 1);
 
     key(Qt::Key_F2);
-    fill(f.tTositeSelite, "Uusi");
-    fill(f.cmbDebetTili[0], "4000");
-    fill(f.tDebetSumma[0], "12");
-    fill(f.cmbKreditTili[0], "1000");
-    fill(f.tKreditSumma[0], "12");
+    typeCoffee(f, "Uusi");
     key(Qt::Key_F3);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM to")), 3);
     EXPECT_EQ(entries(value(QStringLiteral("SELECT toID FROM to WHERE toSelite = 'Uusi'"))),
@@ -529,11 +531,7 @@ TEST_F(VoucherWindowTest, AKeyPastTheProgramsKeysIsRefusedInWords) {
         if (voucher) dialogs->expectMessage(refused, Answer::OK);
         key(Qt::Key_F2);
         if (!voucher) {
-            fill(f.tTositeSelite, "Kahvit");
-            fill(f.cmbDebetTili[0], "4000");
-            fill(f.tDebetSumma[0], "12");
-            fill(f.cmbKreditTili[0], "1000");
-            fill(f.tKreditSumma[0], "12");
+            typeCoffee(f, "Kahvit");
             dialogs->expectMessage(refused, Answer::OK);
             key(Qt::Key_F3);
             EXPECT_EQ(f.tDebetSumma[0]->text(), "12");
