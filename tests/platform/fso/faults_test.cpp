@@ -1,0 +1,69 @@
+// The file handling when the machine says no: each call that changes a file
+// failing once, twice or from then on, as a full disk, a file system gone
+// read-only or a failing disk fails it.
+
+#include "platform/fso/fso.h"
+#include "support/faultfs.h"
+#include "support/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// args: the operation, the source (its bytes for "whole"), the target.
+// Prints "done" or "refused <number>".
+KV_TEST_CHILD(fsoWrite) {
+    try {
+        if (args.value(0) == QLatin1String("copy")) fso::CopyFile(args.value(1), args.value(2), true);
+        else fso::WriteFileWhole(args.value(2), readFile(args.value(1)));
+        std::puts("done");
+    } catch (const fso::Error& e) {
+        std::printf("refused %d\n", e.number());
+    }
+    return 0;
+}
+
+// A copy and a whole write take the target's name whole or not at all: after
+// every fault the target is the earlier file or the whole new one, it is the
+// new one exactly when the call said done, and what else stays (a work file
+// the disk would not let go) is a work file the next clean-up removes.
+TEST(FsoFaults, ACopyOrAWholeWriteIsWholeOrNotDoneWhateverCallFails) {
+    for (const char* op : {"copy", "whole"}) {
+        kvtest::TempDir dir;
+        const QString source = dir.file("lahde.mdb"), target = dir.file("kohde.mdb");
+        QByteArray bytes(3 << 20, Qt::Uninitialized);
+        for (qsizetype i = 0; i < bytes.size(); ++i) bytes[i] = char(i * 7 % 251);
+        writeFile(source, bytes);
+        const QStringList args{QLatin1String(op), source, target};
+        const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("fsoWrite", args, dir.path(), std::nullopt);
+        ASSERT_TRUE(clean.finished) << clean.errors.constData();
+        ASSERT_EQ(clean.lines.value(0), "done");
+        ASSERT_GE(clean.calls.size(), 4) << "the calls were not counted";
+        for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size())) {
+            writeFile(target, "earlier");
+            const kvtest::FaultedRun run = kvtest::runChildWithFileFault("fsoWrite", args, dir.path(), fault);
+            SCOPED_TRACE(QStringLiteral("%1: %2").arg(QLatin1String(op), fault.describe(clean.calls)).toStdString());
+            ASSERT_TRUE(run.finished) << run.errors.constData();
+            const QByteArray now = readFile(target);
+            EXPECT_TRUE(now == "earlier" || now == bytes) << now.size() << " bytes";
+            EXPECT_EQ(run.lines.value(0) == "done", now == bytes) << run.lines.value(0).constData();
+            fso::RemoveLeftoverWorkFiles(dir.path());
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        }
+    }
+}
+
+}  // namespace

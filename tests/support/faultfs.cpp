@@ -1,0 +1,114 @@
+#include "support/faultfs.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <cstring>
+
+namespace kvtest {
+
+namespace {
+
+const char* modeName(FileFault::Mode m) {
+    switch (m) {
+    case FileFault::Mode::Once: return "once";
+    case FileFault::Mode::Twice: return "twice";
+    case FileFault::Mode::FromThenOn: return "from";
+    }
+    return "once";
+}
+
+QString errorName(int e) {
+    switch (e) {
+    case EIO: return QStringLiteral("EIO");
+    case ENOSPC: return QStringLiteral("ENOSPC");
+    case EROFS: return QStringLiteral("EROFS");
+    case EDQUOT: return QStringLiteral("EDQUOT");
+    case EACCES: return QStringLiteral("EACCES");
+    default: return QString::number(e);
+    }
+}
+
+}  // namespace
+
+QString FileFault::describe(const QStringList& calls) const {
+    const QString what = call >= 1 && call <= calls.size() ? QStringLiteral(" (%1)").arg(calls[call - 1]) : QString();
+    const QString how = mode == Mode::Once    ? QStringLiteral("once")
+                        : mode == Mode::Twice ? QStringLiteral("twice")
+                                              : QStringLiteral("from then on");
+    QString more;
+    for (long n : also)
+        more += QStringLiteral(", call %1%2 once").arg(n).arg(n >= 1 && n <= calls.size() ? QStringLiteral(" (%1)").arg(calls[n - 1]) : QString());
+    return QStringLiteral("call %1%2 fails %3%4 with %5").arg(call).arg(what, how, more, errorName(error));
+}
+
+FaultedRun runChildWithFileFault(const char* name, const QStringList& args, const QString& root,
+                                 const std::optional<FileFault>& fault, FileCalls kinds, int deadlineMs) {
+    FaultedRun run;
+    QTemporaryDir logDir;
+    const QString log = logDir.filePath(QStringLiteral("calls.log"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KV_FAULT_SHIM));
+    // The sanitizers' runtime wants to come first among the libraries; the
+    // shim stands in front of it, and hands every call on to it.
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+    env.insert(QStringLiteral("KV_FAULT_ROOT"), root);
+    env.insert(QStringLiteral("KV_FAULT_LOG"), log);
+    env.insert(QStringLiteral("KV_FAULT_KINDS"), kinds == FileCalls::Writes  ? QStringLiteral("writes")
+                                                 : kinds == FileCalls::Reads ? QStringLiteral("reads")
+                                                                             : QStringLiteral("all"));
+    if (fault) {
+        env.insert(QStringLiteral("KV_FAULT_CALL"), QString::number(fault->call));
+        env.insert(QStringLiteral("KV_FAULT_MODE"), QLatin1String(modeName(fault->mode)));
+        env.insert(QStringLiteral("KV_FAULT_ERRNO"), QString::number(fault->error));
+        QStringList also;
+        for (long n : fault->also) also << QString::number(n);
+        env.insert(QStringLiteral("KV_FAULT_ALSO"), also.join(u','));
+    }
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                QStringList{QStringLiteral("--kv-child=") + QLatin1String(name)} + args);
+    if (!child.waitForStarted(20000)) {
+        run.errors = "the child did not start: " + child.errorString().toUtf8();
+        return run;
+    }
+    if (!child.waitForFinished(deadlineMs)) {
+        child.kill();
+        child.waitForFinished();
+        run.errors = "the child did not run to an end: " + child.errorString().toUtf8();
+    } else {
+        run.errors = child.readAllStandardError();
+        run.finished = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+        run.lines = child.readAllStandardOutput().split('\n');
+        run.lines.removeLast();
+    }
+    QFile f(log);
+    if (f.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : f.readAll().split('\n')) {
+            const qsizetype space = line.indexOf(' ');
+            if (space > 0) run.calls << QString::fromUtf8(line.mid(space + 1));
+        }
+    }
+    return run;
+}
+
+std::vector<FileFault> faultsOver(long calls, int limit, const std::vector<int>& errors) {
+    std::vector<long> points;
+    if (calls <= limit) {
+        for (long n = 1; n <= calls; ++n) points.push_back(n);
+    } else {
+        for (int i = 0; i < limit; ++i) points.push_back(1 + (calls - 1) * i / (limit - 1));
+    }
+    std::vector<FileFault> out;
+    size_t turn = 0;
+    for (long n : points)
+        for (FileFault::Mode m : {FileFault::Mode::Once, FileFault::Mode::Twice, FileFault::Mode::FromThenOn})
+            out.push_back({n, m, errors.empty() ? EIO : errors[turn++ % errors.size()], {}});
+    return out;
+}
+
+}  // namespace kvtest

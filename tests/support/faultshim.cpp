@@ -1,0 +1,374 @@
+// A library put in front of the C library (LD_PRELOAD) of a child process
+// of the tests: it counts the child's calls that change files under one
+// folder, and makes one of them fail as a full disk, a file system gone
+// read-only or a failing disk would make it fail. Built on its own, without
+// the sanitizers of the build (see CMakeLists.txt), and set up entirely
+// from the environment:
+//   KV_FAULT_ROOT   the folder whose files are watched (absolute path)
+//   KV_FAULT_KINDS  "writes" (default): the calls that change a file or a
+//                   name: opening for writing, writing, syncing, cutting,
+//                   renaming, linking, deleting, making folders, changing
+//                   permissions; "reads": the reads of files; "all": both
+//   KV_FAULT_CALL   the counted call to fail, from 1 (none when unset)
+//   KV_FAULT_MODE   "once", "twice" (that call and the next) or "from"
+//                   (that call and every one after it)
+//   KV_FAULT_ERRNO  the error the failing calls give (a number)
+//   KV_FAULT_ALSO   further calls that fail once each ("12,30")
+//   KV_FAULT_LOG    a file outside the folder: every counted call is added
+//                   to it as a line "<n> <call> <path>"
+// Nothing here knows the program; it only stands between it and the system.
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/sendfile.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+enum class Kind { Write, Read };
+
+struct Config {
+    std::string root;
+    bool writes = true, reads = false;
+    long call = 0;
+    int mode = 0;  // 0 once, 1 twice, 2 from then on
+    int error = EIO;
+    std::vector<long> also;
+    int log = -1;
+};
+
+template <class F>
+F real(const char* name) {
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
+
+const Config& config() {
+    static const Config c = [] {
+        Config c;
+        if (const char* r = std::getenv("KV_FAULT_ROOT")) c.root = r;
+        while (c.root.size() > 1 && c.root.back() == '/') c.root.pop_back();
+        if (const char* k = std::getenv("KV_FAULT_KINDS")) {
+            c.writes = std::strcmp(k, "reads") != 0;
+            c.reads = std::strcmp(k, "writes") != 0;
+        }
+        if (const char* n = std::getenv("KV_FAULT_CALL")) c.call = std::strtol(n, nullptr, 10);
+        if (const char* m = std::getenv("KV_FAULT_MODE"))
+            c.mode = std::strcmp(m, "twice") == 0 ? 1 : std::strcmp(m, "from") == 0 ? 2 : 0;
+        if (const char* e = std::getenv("KV_FAULT_ERRNO")) c.error = int(std::strtol(e, nullptr, 10));
+        for (const char* a = std::getenv("KV_FAULT_ALSO"); a && *a;) {
+            char* end = nullptr;
+            const long n = std::strtol(a, &end, 10);
+            if (end == a) break;
+            c.also.push_back(n);
+            a = *end == ',' ? end + 1 : end;
+        }
+        if (const char* l = std::getenv("KV_FAULT_LOG"))
+            c.log = real<int (*)(const char*, int, ...)>("open")(l, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        return c;
+    }();
+    return c;
+}
+
+std::atomic<long> counted{0};
+
+std::mutex& fdMutex() {
+    static std::mutex m;
+    return m;
+}
+std::unordered_map<int, std::string>& fdPaths() {
+    static std::unordered_map<int, std::string> m;
+    return m;
+}
+
+// The absolute form of path as given (relative to the folder of dirfd or
+// the working folder); no link is followed.
+std::string absolute(int dirfd, const char* path) {
+    if (!path) return {};
+    if (path[0] == '/') return path;
+    std::string base;
+    if (dirfd != AT_FDCWD) {
+        const std::lock_guard<std::mutex> lock(fdMutex());
+        const auto it = fdPaths().find(dirfd);
+        if (it == fdPaths().end()) return {};
+        base = it->second;
+    } else {
+        char cwd[4096];
+        if (!::getcwd(cwd, sizeof cwd)) return {};
+        base = cwd;
+    }
+    return base + '/' + path;
+}
+
+bool watched(const std::string& path) {
+    const std::string& root = config().root;
+    if (root.empty() || path.size() < root.size() || path.compare(0, root.size(), root) != 0) return false;
+    return path.size() == root.size() || path[root.size()] == '/';
+}
+
+std::string pathOf(int fd) {
+    const std::lock_guard<std::mutex> lock(fdMutex());
+    const auto it = fdPaths().find(fd);
+    return it == fdPaths().end() ? std::string() : it->second;
+}
+
+// Counts a call on path when it is watched; true when it is to fail (errno
+// is then set).
+bool fails(Kind kind, const char* call, const std::string& path) {
+    const Config& c = config();
+    if (!watched(path) || (kind == Kind::Write ? !c.writes : !c.reads)) return false;
+    const long n = ++counted;
+    if (c.log >= 0) {
+        char line[4200];
+        const int len = std::snprintf(line, sizeof line, "%ld %s %s\n", n, call, path.c_str());
+        if (len > 0) (void)!real<ssize_t (*)(int, const void*, size_t)>("write")(c.log, line, size_t(std::min(len, int(sizeof line) - 1)));
+    }
+    const bool hit = (c.call > 0 && (n == c.call || (c.mode == 1 && n == c.call + 1) || (c.mode == 2 && n > c.call))) ||
+                     std::find(c.also.begin(), c.also.end(), n) != c.also.end();
+    if (hit) errno = c.error;
+    return hit;
+}
+
+bool failsFd(Kind kind, const char* call, int fd) {
+    const std::string path = pathOf(fd);
+    return !path.empty() && fails(kind, call, path);
+}
+
+void remember(int fd, const std::string& path) {
+    if (fd < 0 || !watched(path)) return;
+    const std::lock_guard<std::mutex> lock(fdMutex());
+    fdPaths()[fd] = path;
+}
+
+void forget(int fd) {
+    const std::lock_guard<std::mutex> lock(fdMutex());
+    fdPaths().erase(fd);
+}
+
+bool writesFile(int flags) { return (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0; }
+
+int openCommon(const char* name, int dirfd, const char* path, int flags, mode_t mode) {
+    const std::string abs = absolute(dirfd, path);
+    if (writesFile(flags) && fails(Kind::Write, name, abs)) return -1;
+    const int fd = real<int (*)(int, const char*, int, ...)>("openat")(dirfd, path, flags, mode);
+    remember(fd, abs);
+    return fd;
+}
+
+mode_t modeArg(int flags, va_list ap) {
+    return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? mode_t(va_arg(ap, int)) : 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+int open(const char* path, int flags, ...) {
+    va_list ap;
+    va_start(ap, flags);
+    const mode_t mode = modeArg(flags, ap);
+    va_end(ap);
+    return openCommon("open", AT_FDCWD, path, flags, mode);
+}
+int open64(const char* path, int flags, ...) {
+    va_list ap;
+    va_start(ap, flags);
+    const mode_t mode = modeArg(flags, ap);
+    va_end(ap);
+    return openCommon("open", AT_FDCWD, path, flags, mode);
+}
+int openat(int dirfd, const char* path, int flags, ...) {
+    va_list ap;
+    va_start(ap, flags);
+    const mode_t mode = modeArg(flags, ap);
+    va_end(ap);
+    return openCommon("open", dirfd, path, flags, mode);
+}
+int openat64(int dirfd, const char* path, int flags, ...) {
+    va_list ap;
+    va_start(ap, flags);
+    const mode_t mode = modeArg(flags, ap);
+    va_end(ap);
+    return openCommon("open", dirfd, path, flags, mode);
+}
+int __open_2(const char* path, int flags) { return openCommon("open", AT_FDCWD, path, flags, 0); }
+int __open64_2(const char* path, int flags) { return openCommon("open", AT_FDCWD, path, flags, 0); }
+int __openat_2(int dirfd, const char* path, int flags) { return openCommon("open", dirfd, path, flags, 0); }
+int __openat64_2(int dirfd, const char* path, int flags) { return openCommon("open", dirfd, path, flags, 0); }
+int creat(const char* path, mode_t mode) {
+    return openCommon("open", AT_FDCWD, path, O_CREAT | O_WRONLY | O_TRUNC, mode);
+}
+int creat64(const char* path, mode_t mode) {
+    return openCommon("open", AT_FDCWD, path, O_CREAT | O_WRONLY | O_TRUNC, mode);
+}
+
+int close(int fd) {
+    forget(fd);
+    return real<int (*)(int)>("close")(fd);
+}
+
+ssize_t write(int fd, const void* buf, size_t n) {
+    if (failsFd(Kind::Write, "write", fd)) return -1;
+    return real<ssize_t (*)(int, const void*, size_t)>("write")(fd, buf, n);
+}
+ssize_t pwrite(int fd, const void* buf, size_t n, off_t at) {
+    if (failsFd(Kind::Write, "write", fd)) return -1;
+    return real<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite")(fd, buf, n, at);
+}
+ssize_t pwrite64(int fd, const void* buf, size_t n, off64_t at) {
+    if (failsFd(Kind::Write, "write", fd)) return -1;
+    return real<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64")(fd, buf, n, at);
+}
+ssize_t writev(int fd, const struct iovec* v, int n) {
+    if (failsFd(Kind::Write, "write", fd)) return -1;
+    return real<ssize_t (*)(int, const struct iovec*, int)>("writev")(fd, v, n);
+}
+ssize_t pwritev(int fd, const struct iovec* v, int n, off_t at) {
+    if (failsFd(Kind::Write, "write", fd)) return -1;
+    return real<ssize_t (*)(int, const struct iovec*, int, off_t)>("pwritev")(fd, v, n, at);
+}
+ssize_t pwritev64(int fd, const struct iovec* v, int n, off64_t at) {
+    if (failsFd(Kind::Write, "write", fd)) return -1;
+    return real<ssize_t (*)(int, const struct iovec*, int, off64_t)>("pwritev64")(fd, v, n, at);
+}
+ssize_t copy_file_range(int in, off64_t* inAt, int out, off64_t* outAt, size_t n, unsigned flags) {
+    if (failsFd(Kind::Write, "write", out)) return -1;
+    return real<ssize_t (*)(int, off64_t*, int, off64_t*, size_t, unsigned)>("copy_file_range")(in, inAt, out, outAt, n,
+                                                                                              flags);
+}
+ssize_t sendfile(int out, int in, off_t* at, size_t n) {
+    if (failsFd(Kind::Write, "write", out)) return -1;
+    return real<ssize_t (*)(int, int, off_t*, size_t)>("sendfile")(out, in, at, n);
+}
+ssize_t sendfile64(int out, int in, off64_t* at, size_t n) {
+    if (failsFd(Kind::Write, "write", out)) return -1;
+    return real<ssize_t (*)(int, int, off64_t*, size_t)>("sendfile64")(out, in, at, n);
+}
+
+int fsync(int fd) {
+    if (failsFd(Kind::Write, "sync", fd)) return -1;
+    return real<int (*)(int)>("fsync")(fd);
+}
+int fdatasync(int fd) {
+    if (failsFd(Kind::Write, "sync", fd)) return -1;
+    return real<int (*)(int)>("fdatasync")(fd);
+}
+int ftruncate(int fd, off_t n) {
+    if (failsFd(Kind::Write, "truncate", fd)) return -1;
+    return real<int (*)(int, off_t)>("ftruncate")(fd, n);
+}
+int ftruncate64(int fd, off64_t n) {
+    if (failsFd(Kind::Write, "truncate", fd)) return -1;
+    return real<int (*)(int, off64_t)>("ftruncate64")(fd, n);
+}
+int truncate(const char* path, off_t n) {
+    if (fails(Kind::Write, "truncate", absolute(AT_FDCWD, path))) return -1;
+    return real<int (*)(const char*, off_t)>("truncate")(path, n);
+}
+int posix_fallocate(int fd, off_t at, off_t n) {
+    if (failsFd(Kind::Write, "allocate", fd)) return errno;
+    return real<int (*)(int, off_t, off_t)>("posix_fallocate")(fd, at, n);
+}
+int posix_fallocate64(int fd, off64_t at, off64_t n) {
+    if (failsFd(Kind::Write, "allocate", fd)) return errno;
+    return real<int (*)(int, off64_t, off64_t)>("posix_fallocate64")(fd, at, n);
+}
+int fallocate(int fd, int mode, off_t at, off_t n) {
+    if (failsFd(Kind::Write, "allocate", fd)) return -1;
+    return real<int (*)(int, int, off_t, off_t)>("fallocate")(fd, mode, at, n);
+}
+int fallocate64(int fd, int mode, off64_t at, off64_t n) {
+    if (failsFd(Kind::Write, "allocate", fd)) return -1;
+    return real<int (*)(int, int, off64_t, off64_t)>("fallocate64")(fd, mode, at, n);
+}
+
+// A move or a link is counted once, on whichever of its names is watched.
+static bool failsTwoNames(const char* call, int fromDir, const char* from, int toDir, const char* to) {
+    const std::string f = absolute(fromDir, from), t = absolute(toDir, to);
+    return fails(Kind::Write, call, watched(t) ? t : f);
+}
+
+int rename(const char* from, const char* to) {
+    if (failsTwoNames("rename", AT_FDCWD, from, AT_FDCWD, to)) return -1;
+    return real<int (*)(const char*, const char*)>("rename")(from, to);
+}
+int renameat(int fd1, const char* from, int fd2, const char* to) {
+    if (failsTwoNames("rename", fd1, from, fd2, to)) return -1;
+    return real<int (*)(int, const char*, int, const char*)>("renameat")(fd1, from, fd2, to);
+}
+int renameat2(int fd1, const char* from, int fd2, const char* to, unsigned flags) {
+    if (failsTwoNames("rename", fd1, from, fd2, to)) return -1;
+    return real<int (*)(int, const char*, int, const char*, unsigned)>("renameat2")(fd1, from, fd2, to, flags);
+}
+int link(const char* from, const char* to) {
+    if (failsTwoNames("link", AT_FDCWD, from, AT_FDCWD, to)) return -1;
+    return real<int (*)(const char*, const char*)>("link")(from, to);
+}
+int linkat(int fd1, const char* from, int fd2, const char* to, int flags) {
+    if (failsTwoNames("link", fd1, from, fd2, to)) return -1;
+    return real<int (*)(int, const char*, int, const char*, int)>("linkat")(fd1, from, fd2, to, flags);
+}
+int symlink(const char* target, const char* path) {
+    if (fails(Kind::Write, "link", absolute(AT_FDCWD, path))) return -1;
+    return real<int (*)(const char*, const char*)>("symlink")(target, path);
+}
+int unlink(const char* path) {
+    if (fails(Kind::Write, "delete", absolute(AT_FDCWD, path))) return -1;
+    return real<int (*)(const char*)>("unlink")(path);
+}
+int unlinkat(int dirfd, const char* path, int flags) {
+    if (fails(Kind::Write, "delete", absolute(dirfd, path))) return -1;
+    return real<int (*)(int, const char*, int)>("unlinkat")(dirfd, path, flags);
+}
+int remove(const char* path) {
+    if (fails(Kind::Write, "delete", absolute(AT_FDCWD, path))) return -1;
+    return real<int (*)(const char*)>("remove")(path);
+}
+int rmdir(const char* path) {
+    if (fails(Kind::Write, "delete", absolute(AT_FDCWD, path))) return -1;
+    return real<int (*)(const char*)>("rmdir")(path);
+}
+int mkdir(const char* path, mode_t mode) {
+    if (fails(Kind::Write, "mkdir", absolute(AT_FDCWD, path))) return -1;
+    return real<int (*)(const char*, mode_t)>("mkdir")(path, mode);
+}
+int mkdirat(int dirfd, const char* path, mode_t mode) {
+    if (fails(Kind::Write, "mkdir", absolute(dirfd, path))) return -1;
+    return real<int (*)(int, const char*, mode_t)>("mkdirat")(dirfd, path, mode);
+}
+int chmod(const char* path, mode_t mode) {
+    if (fails(Kind::Write, "chmod", absolute(AT_FDCWD, path))) return -1;
+    return real<int (*)(const char*, mode_t)>("chmod")(path, mode);
+}
+int fchmod(int fd, mode_t mode) {
+    if (failsFd(Kind::Write, "chmod", fd)) return -1;
+    return real<int (*)(int, mode_t)>("fchmod")(fd, mode);
+}
+
+ssize_t read(int fd, void* buf, size_t n) {
+    if (failsFd(Kind::Read, "read", fd)) return -1;
+    return real<ssize_t (*)(int, void*, size_t)>("read")(fd, buf, n);
+}
+ssize_t pread(int fd, void* buf, size_t n, off_t at) {
+    if (failsFd(Kind::Read, "read", fd)) return -1;
+    return real<ssize_t (*)(int, void*, size_t, off_t)>("pread")(fd, buf, n, at);
+}
+ssize_t pread64(int fd, void* buf, size_t n, off64_t at) {
+    if (failsFd(Kind::Read, "read", fd)) return -1;
+    return real<ssize_t (*)(int, void*, size_t, off64_t)>("pread64")(fd, buf, n, at);
+}
+
+}  // extern "C"
