@@ -22,8 +22,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <map>
 #include <memory>
+#include <sqlite3.h>
 
 namespace {
 
@@ -37,8 +39,10 @@ void resetProgram() {
 }
 
 // Starts the program on a copy of book in a program folder of its own,
-// as often as the state asks; the demo notices shown.
-int startUp(benchmark::State& state, const QString& book, const QString& fileName) {
+// as often as the state asks, each time after beforeEach (not timed) when
+// given; the demo notices shown.
+int startUp(benchmark::State& state, const QString& book, const QString& fileName,
+            const std::function<void(const QString& copy)>& beforeEach = {}) {
     QTemporaryDir dir;
     const QString app = dir.path();
     const QString copy = QDir(app).filePath(fileName);
@@ -70,6 +74,7 @@ int startUp(benchmark::State& state, const QString& book, const QString& fileNam
     for (auto _ : state) {
         state.PauseTiming();
         resetProgram();
+        if (beforeEach) beforeEach(copy);
         state.ResumeTiming();
         shell::frmMain& main = ui::Forms::show<shell::frmMain>();
         benchmark::DoNotOptimize(main.isVisible());
@@ -104,6 +109,32 @@ void BM_StartUpOnGeneratedBook(benchmark::State& state) {
     state.counters["vouchers"] = vouchers;
 }
 BENCHMARK(BM_StartUpOnGeneratedBook)->Apply(kvbench::overBookSizes)->Unit(benchmark::kMillisecond);
+
+// The start on a book of 100,000 vouchers (1,000 in a quick run) that the
+// program itself saved a voucher into last (argument 0), and on one that
+// another program changed after that (1): only the latter is checked whole.
+void BM_StartUpAfterASave(benchmark::State& state) {
+    static const std::unique_ptr<kvbench::Book> large = std::make_unique<kvbench::Book>(
+        QStringLiteral("master.mdb"), [](dao::Database& db) {
+            kvbench::addVouchers(db, {.vouchers = kvbench::sized(100000, 1000), .entries = 4, .chart = true});
+        });
+    const bool elsewhere = state.range(0) != 0;
+    startUp(state, large->path(), QStringLiteral("kirja.mdb"), [elsewhere](const QString& copy) {
+        core::DatabasePath = copy;
+        {
+            dao::Database db = core::DBCon().AvaaDB();
+            db.Execute(QStringLiteral("UPDATE to SET toSelite = 'Tallennettu' WHERE toID = 1"));
+        }
+        core::DBCon().SuljeDB();
+        if (!elsewhere) return;
+        sqlite3* h = nullptr;
+        if (sqlite3_open(QFile::encodeName(copy).constData(), &h) == SQLITE_OK)
+            sqlite3_exec(h, "UPDATE [to] SET toSelite = 'Muualla' WHERE toID = 1", nullptr, nullptr, nullptr);
+        sqlite3_close(h);
+    });
+    state.counters["vouchers"] = kvbench::sized(100000, 1000);
+}
+BENCHMARK(BM_StartUpAfterASave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

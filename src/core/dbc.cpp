@@ -22,6 +22,7 @@ dao::Database DBC::AvaaDB() {
     openedPath_ = DatabasePath;
     open_ = true;
     ++opens_;
+    if (openedHook_) openedHook_(db_);
     return db_;
 }
 

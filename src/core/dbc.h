@@ -30,6 +30,9 @@ public:
     // new file), calls this hook, and raises BookReplaced naming the book;
     // the next AvaaDB opens the book as it now stands.
     void setReplacedHook(std::function<void()> hook) { replacedHook_ = std::move(hook); }
+    // Called with the book each time AvaaDB has opened it (to tell what the
+    // opening mended in it).
+    void setOpenedHook(std::function<void(dao::Database&)> hook) { openedHook_ = std::move(hook); }
 
     bool isOpen() const { return open_; }
     const QString& openedPath() const { return openedPath_; }
@@ -50,6 +53,7 @@ private:
     int opens_ = 0;
     unsigned generation_ = 0;
     std::function<void()> replacedHook_;
+    std::function<void(dao::Database&)> openedHook_;
 };
 
 // The shared connection, created on first use.

@@ -92,11 +92,15 @@ bool CopyIsRefused(const QString& copy) {
     const QString looked = alone.filePath(QStringLiteral("palautettava.mdb"));
     try {
         fso::CopyFile(copy, looked, false);
+        // Opened as the book will be (the copy in its own folder, so that
+        // nothing is written into the file restored): indexes that disagree
+        // with their tables are made anew there, or the copy is refused.
+        const bool writable = QFile::setPermissions(looked, QFile::ReadOwner | QFile::WriteOwner);
         const core::BookWorkProgress progress(core::BookWork::Check, copy);
-        dao::DBEngine::OpenDatabase(looked, true).Close();
-    } catch (const dao::DaoError& e) {
+        dao::DBEngine::OpenDatabase(looked, !writable).Close();
+    } catch (const dao::DaoError&) {
         // A copy that is not the program's book is not restored.
-        if (e.number() != dao::err::ForeignLayout && e.number() != dao::err::ForeignSideFile) return false;
+        if (core::RefusedBookText(std::current_exception()).isEmpty()) return false;
         core::ShowCritical(core::RefusedBookText(std::current_exception()).replace(looked, copy));
         return true;
     } catch (const fso::Error&) {

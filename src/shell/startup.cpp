@@ -168,14 +168,15 @@ dao::Database openAssociationBook(frmMain& main, bool& pathChanged, std::optiona
             return {};
         case dao::err::ForeignLayout:
         case dao::err::ForeignSideFile:
+        case dao::err::IndexesNotRemade:
         case dao::err::TooMuchWork:
         case dao::err::WorkCancelled:
             // A book refused for what it is, or whose check was stopped, is
             // left as it was and not worked on in this run: no repair would
             // make it the program's.
-            core::ShowInfo(result.code == dao::err::ForeignLayout || result.code == dao::err::ForeignSideFile
-                               ? core::RefusedBookText(result.error)
-                               : core::BookWorkStoppedText(result.code, core::BookWork::Check, core::DatabasePath));
+            core::ShowInfo(result.code == dao::err::TooMuchWork || result.code == dao::err::WorkCancelled
+                               ? core::BookWorkStoppedText(result.code, core::BookWork::Check, core::DatabasePath)
+                               : core::RefusedBookText(result.error));
             main.SetUnusableBook(core::DatabasePath);
             return {};
         case dao::err::UnrecognizedFormat:
@@ -396,6 +397,7 @@ void frmMain::Load() {
     std::optional<dao::RepairReport> repaired;
     step("opening the book", [&] { db = openAssociationBook(*this, pathChanged, repaired); });
     const bool opened = !db.isNull() && db.isOpen();
+    if (opened) step("what the opening mended", [&] { core::TellRemadeIndexes(db); });
     if (opened) upgradeAndLoadSettings(*this, db, pathChanged);
     // 14. The cost-centre button follows the setting (it starts enabled).
     if (!core::Kustannuspaikat) cKustannuspaikat->setEnabled(false);

@@ -28,6 +28,7 @@
 #include "statements/statementreports.h"
 #include "support/child.h"
 #include "support/testenv.h"
+#include "vouchers/tositekirjaus.h"
 #include "vouchers/tools/frmtositetarkistusvirheet.h"
 
 #include <QCheckBox>
@@ -55,6 +56,7 @@ enum class Komento {
     Kaudenvaihto,   // the change of year, with opening entries
     Tarkistus,      // the voucher check's window
     Kaynnistys,     // the program started on the book
+    Numero,         // a new voucher numbered and stored
 };
 
 struct Tapaus {
@@ -86,6 +88,16 @@ const char* const kOmaAlleNollan =
     "INSERT INTO [to] (toID, toNumero, toPvm, toSelite) VALUES (900, -5, '2026-06-01', 'Oma');"
     "INSERT INTO vi (vitoID, vitlID, viTyyppi, viArvo, vikpID) VALUES (900, 19, 'D', 100, 0);"
     "INSERT INTO vi (vitoID, vitlID, viTyyppi, viArvo, vikpID) VALUES (900, 43, 'K', 100, 0);";
+
+// An index that misses the rows of its table where ehto holds (made over
+// those rows alone), or that keeps what those rows held before muutos
+// changed them (not kept up while it changed them); its definition is the
+// program's again afterwards.
+#define KV_OSITTAIN(indeksi, ehto, muutos)                                                                         \
+    "PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql = sql || ' WHERE NOT (" ehto ")' WHERE name = '" indeksi \
+    "'; PRAGMA writable_schema=RESET; " muutos "; PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql = "       \
+    "substr(sql, 1, instr(sql, ' WHERE NOT (') - 1) WHERE name = '" indeksi "'; PRAGMA writable_schema=RESET;"
+#define KV_ILMAN(indeksi, ehto) KV_OSITTAIN(indeksi, ehto, "REINDEX " indeksi)
 
 const Tapaus kTapaukset[] = {
     {"the book as it is", "", Komento::Tuloslaskelma, "tulos: 1 117,80"},
@@ -142,6 +154,22 @@ const Tapaus kTapaukset[] = {
     // The program's own work vouchers and the book's.
     {"a voucher of the book numbered -5", kOmaAlleNollan, Komento::Paakirja,
      "Anna näille tositteille numero 0 tai suurempi: |  | -5 1.6.2026 Oma"},
+    // Indexes that do not agree with their tables: the figures are the tables'.
+    {"the entries' accounts indexed without account 44", KV_ILMAN("vi__vitlIDSummat", "vitlID = 44"), Komento::Tuloslaskelma,
+     "tulos: 1 117,80"},
+    // Account 44's entries are the year's 2 805,00 of income.
+    {"the entries' accounts indexed as before account 44 lost its entries",
+     KV_OSITTAIN("vi__vitlIDSummat", "vitlID = 44", "DELETE FROM vi WHERE vitlID = 44"), Komento::Tuloslaskelma,
+     "tulos: −1 687,20"},
+    {"the entries' vouchers indexed without the last vouchers", KV_ILMAN("vi__vitoIDSaldot", "vitoID > 150"),
+     Komento::Paivakirja, "raportti: 488 riviä"},
+    {"the numbers indexed without the last three", KV_ILMAN("to__toNumero", "toNumero > 192"), Komento::Numero,
+     "numero: 196"},
+    {"the entries' accounts indexed without the bank", KV_ILMAN("vi__vitlIDSummat", "vitlID = 19"), Komento::Kaudenvaihto,
+     "avausviennit: 16, irrallaan: 0"},
+    {"the entries' vouchers indexed as before voucher 4 lost its entries",
+     KV_OSITTAIN("vi__vitoIDSaldot", "vitoID = 105", "DELETE FROM vi WHERE vitoID = 105"), Komento::Tarkistus,
+     "tehtiin tauluista uudelleen ennen kuin tietokantaa käytettiin: vi__vitoIDSaldot"},
     {"an entry whose voucher is gone", "UPDATE vi SET vitoID = 99999 WHERE viID = (SELECT MIN(viID) FROM vi WHERE vitoID = 105);",
      Komento::Tarkistus, "Vienti, jonka tositetta ei ole: viID"},
 };
@@ -181,6 +209,7 @@ public:
         case Komento::Kaudenvaihto: kaudenvaihto(); break;
         case Komento::Tarkistus: tarkistus(); break;
         case Komento::Kaynnistys: ui::Forms::show<shell::frmMain>(); break;
+        case Komento::Numero: numero(); break;
         }
         for (const QString& text : dialogs_.shownTexts()) rivi(QStringLiteral("viesti: ") + text);
         ui::Forms::destroyAll();
@@ -296,6 +325,19 @@ private:
         w.chkTeeAvausviennit->setChecked(true);
         w.cTilikaudenvaihto->click();
         rivi(QStringLiteral("tilikausi: ") + core::TilikausiAlku.toShortString());
+        rivi(QStringLiteral("avausviennit: %1, irrallaan: %2")
+                 .arg(lukumaara("SELECT COUNT(*) AS n FROM vi WHERE viAvausvienti <> 0"))
+                 .arg(lukumaara("SELECT COUNT(*) AS n FROM viE WHERE viEtoID NOT IN (SELECT toEID FROM toE)")));
+    }
+
+    long lukumaara(const char* sql) {
+        dao::Recordset rs = core::DBCon().AvaaDB().OpenRecordset(QString::fromUtf8(sql), dao::RecordsetType::Snapshot);
+        return rs.value(QStringLiteral("n")).toLong();
+    }
+
+    void numero() {
+        const std::unique_ptr<core::cTosite> uusi = vouchers::UusiTosite(false, false);
+        rivi(uusi ? QStringLiteral("numero: %1").arg(uusi->Numero()) : QStringLiteral("ei tositetta"));
     }
 
     void tarkistus() {

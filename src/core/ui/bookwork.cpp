@@ -1,6 +1,7 @@
 #include "core/ui/bookwork.h"
 
 #include "core/globals.h"
+#include "core/ui/helpers.h"
 #include "core/ui/translator.h"
 
 #include <QApplication>
@@ -218,6 +219,11 @@ QString RefusedBookText(std::exception_ptr error) {
         what = sideFileText(e) + kCrLf +
                TranslateStr(QStringLiteral("Yleiset"), QStringLiteral("Tietokantaa ei otettu käyttöön."));
         path = e.path();
+    } catch (const dao::DaoError& e) {
+        // Indexes that disagree with their tables: the text names the book.
+        if (e.number() == dao::err::IndexesDisagree || e.number() == dao::err::IndexesNotRemade)
+            return e.description();
+        return QString();
     } catch (...) {
         // Any other error is told by its caller.
         return QString();
@@ -226,6 +232,16 @@ QString RefusedBookText(std::exception_ptr error) {
            TranslateStr(QStringLiteral("Yleiset"),
                         QStringLiteral("Tietokanta ja sen vieressä olevat tiedostot jätettiin ennalleen:")) +
            kCrLf + path;
+}
+
+void TellRemadeIndexes(dao::Database& db) {
+    const QStringList remade = db.takeRemadeIndexes();
+    if (remade.isEmpty()) return;
+    ShowInfo(TranslateStr(QStringLiteral("Yleiset"),
+                          QStringLiteral("Tietokannan hakemistot eivät vastanneet sen tauluja, joten ne tehtiin "
+                                         "tauluista uudelleen ennen kuin tietokantaa käytettiin:")) +
+             u' ' + remade.join(QStringLiteral(", ")) + kCrLf +
+             TranslateStr(QStringLiteral("Yleiset"), QStringLiteral("Taulujen tiedot ovat ennallaan.")));
 }
 
 }  // namespace core

@@ -75,8 +75,14 @@ QString ForeignDefinitionsText(const std::vector<dao::ForeignDefinition>& defini
 // it is (error, raised by the database engine's opening): a layout that is
 // not the program's, with its first foreign definitions named
 // (dao::ForeignLayout), or a file beside it that the opening would change
-// (dao::ForeignSideFile); and that the book and the files beside it were
-// left as they were. Empty for any other error.
+// (dao::ForeignSideFile), or indexes that disagree with the book's tables
+// (dao::err::IndexesDisagree, IndexesNotRemade); and that the book and the
+// files beside it were left as they were. Empty for any other error.
 QString RefusedBookText(std::exception_ptr error);
+
+// Tells the user, once, of the indexes that the opening of db made anew
+// from the book's tables (dao::Database::takeRemadeIndexes); nothing when
+// it made none.
+void TellRemadeIndexes(dao::Database& db);
 
 }  // namespace core

@@ -1,4 +1,5 @@
 #include "core/ui/helpers.h"
+#include "core/ui/bookwork.h"
 
 #include "core/dbc.h"
 #include "core/globals.h"
@@ -314,6 +315,8 @@ void InstallWindowHooks() {
             }
         });
     });
+    // What an opening mended in the book is told once it is open.
+    DBCon().setOpenedHook([](dao::Database& db) { TellRemadeIndexes(db); });
     auto ownPlacement = [](const ui::Form& f) { return f.property(kOwnPlacementProperty).toBool(); };
     ui::Forms::setLoadHook([ownPlacement](ui::Form& f) {
         if (ownPlacement(f)) return;

@@ -443,8 +443,11 @@ Database DBEngine::OpenDatabase(const QString& path, bool readOnly) {
         sqlite3_close_v2(h);
         openFailure(ext ? ext : rc, path);
     }
+    // Nothing is read from the book before its parts agree.
+    WholeMark whole = checkWholeBeforeUse(h, path, canonical, readOnly);
     setBusyWait(h, gBusyTimeoutMs);
     auto conn = std::make_shared<Connection>(h, canonical, readOnly);
+    conn->whole = std::move(whole);
     reg.insert(canonical, conn);
     return Database(std::make_shared<DatabaseImpl>(conn, path));
 }

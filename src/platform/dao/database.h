@@ -286,6 +286,11 @@ public:
     // The book's contents as they stand now (see ContentStamp).
     ContentStamp contentStamp() const;
 
+    // The indexes that the opening of this book made anew from their tables,
+    // since they did not agree with them; given once, to be told to the
+    // user: every later call, on any object of the book, gives none.
+    QStringList takeRemadeIndexes();
+
 private:
     friend class DBEngine;
     friend class DatabaseImpl;
@@ -436,6 +441,12 @@ public:
     // that a journal beside it (left by a write cut short) would leave
     // damaged once played back is CannotOpenDatabase before the journal is
     // played: the book and its journal are left as they are for the repair.
+    // Before anything is read from a book, its indexes agree with its tables:
+    // one that does not is made anew from its table (takeRemadeIndexes names
+    // it), or the book is refused, IndexesDisagree (3976) when it is opened
+    // only to be read, IndexesNotRemade (3977) when the indexes cannot be
+    // made anew. The full check that compares them is skipped for a book
+    // whose file is as the program last left it whole.
     static Database OpenDatabase(const QString& path, bool readOnly = false);
     // Creates an empty book; ObjectExists when the file exists.
     static Database CreateDatabase(const QString& path);

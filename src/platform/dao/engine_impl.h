@@ -30,6 +30,14 @@ struct TableColumn {
 };
 using TableColumns = QHash<QString, TableColumn>;  // by lower-case name
 
+// What the whole-book check of an opening (wholecheck.cpp) knows of the
+// book of a connection.
+struct WholeMark {
+    bool whole = false;             // checked whole at the opening, or left so
+    std::int64_t dataVersion = -1;  // the engine's count of others' commits then
+    QStringList remade;             // indexes made anew then, not yet told
+};
+
 // One SQLite connection to a book file. Every Database object opened on the
 // same file in this process shares it, as the databases of one workspace
 // share their transactions.
@@ -96,6 +104,7 @@ public:
     int txDepth = 0;
     long lastChanges = 0;
     std::int64_t schemaStamp = 0;  // bumped by every change of definitions
+    WholeMark whole;
 
 private:
     // Refuses the row an INSERT was given a key past kHighestKey, when that
@@ -253,6 +262,23 @@ bool holdsBookTables(const std::vector<SchemaRow>& rows);
 // The definitions of the database layer's own tables (engine tables), as
 // the engine stores them.
 const std::vector<SchemaRow>& engineRows();
+
+// The whole-book check of an opening (wholecheck.cpp), on the opening's
+// handle h of the book at path (canonical: its canonical name), after the
+// quick check: the full check, unless the book's file is as the program
+// last left it whole. An index that disagrees with its table is made anew
+// from it (named in the mark), or, with h closed, the book is refused:
+// IndexesDisagree on a connection that only reads, IndexesNotRemade when
+// the indexes cannot be made anew, CannotOpenDatabase for any other fault,
+// TooMuchWork or WorkCancelled when the check was stopped. The checks of
+// the book's values that an opening makes belong here too.
+WholeMark checkWholeBeforeUse(sqlite3* h, const QString& path, const QString& canonical, bool readOnly);
+// Whether the connection on h leaves its book whole as it closes: known so
+// at its opening, with no transaction open, its file still the book's, and
+// no commit of another connection since.
+bool leftWhole(sqlite3* h, const WholeMark& mark);
+// Remembers the book at the canonical path as whole as its file now is.
+void rememberWhole(const QString& path);
 
 // The definitions of a damaged book as its rebuild reads them (salvage.cpp):
 // every row of its schema that can be read, in their order, as rows (none

@@ -73,6 +73,12 @@ QString errorText(int number, const QString& arg) {
                         "toisessa ohjelmassa palautettu varmuuskopio). Muutosta ei tallennettu; ohjelma ottaa "
                         "kirjanpidon käyttöön sellaisena kuin se nyt on.")},
         {err::ValueNotWritten, QStringLiteral("Kirjanpidossa on arvo, jota ohjelma ei kirjoita: %1")},
+        {err::IndexesDisagree,
+         QStringLiteral("Tietokannan '%1' hakemistot eivät vastaa sen tauluja, eikä sitä luettu. Hakemistot tehdään "
+                        "tauluista uudelleen, kun tietokanta avataan käyttöön.")},
+        {err::IndexesNotRemade,
+         QStringLiteral("Tietokannan '%1' hakemistot eivät vastaa sen tauluja, eikä niitä voitu tehdä tauluista "
+                        "uudelleen, joten tietokantaa ei otettu käyttöön. Tietokanta jätettiin ennalleen.")},
     };
     auto it = texts.constFind(number);
     QString t = it != texts.constEnd() ? *it : QStringLiteral("Tietokantavirhe %1.").arg(number);

@@ -65,6 +65,11 @@ constexpr int BookReplaced = 3966;
 // A key, a number, an amount or a date in a book that the program never
 // writes: refused where it is read, never taken for another value.
 constexpr int ValueNotWritten = 3967;
+// A book whose indexes disagree with its tables, opened only to be read: it
+// is not read until an opening that may write makes them anew. A book whose
+// indexes could not be made anew from its tables: not opened.
+constexpr int IndexesDisagree = 3976;
+constexpr int IndexesNotRemade = 3977;
 }  // namespace err
 
 // An error of the database engine: its number and a text for the user.

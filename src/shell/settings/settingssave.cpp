@@ -124,6 +124,7 @@ bool openBook(const QString& path, dao::Database& db, OnFailure onFailure, bool*
         try {
             const core::BookWorkProgress progress(core::BookWork::Check, path);
             db = dao::DBEngine::OpenDatabase(path);
+            if (onFailure != OnFailure::Quiet) core::TellRemadeIndexes(db);
             return true;
         } catch (const dao::DaoError& e) {
             code = e.number();
@@ -144,6 +145,7 @@ bool openBook(const QString& path, dao::Database& db, OnFailure onFailure, bool*
         break;
     case dao::err::ForeignLayout:
     case dao::err::ForeignSideFile:
+    case dao::err::IndexesNotRemade:
         core::ShowInfo(core::RefusedBookText(error));
         break;
     case dao::err::FileInUse:

@@ -245,6 +245,68 @@ TEST(BookFileTest, CompactAndRepair) {
     }
 }
 
+// An index that disagrees with its table is made anew from it before the
+// book is used, or the book is refused and left as it was: also one that
+// another program changed after this one had left it whole.
+TEST(BookFileTest, IndexesThatDisagreeWithTheirTablesAreMadeAnewOrTheBookRefused) {
+    // An index over the names, not kept up for the rows where ehto holds
+    // while muutos changes them (or made anew without them), then made whole
+    // again in its definition alone.
+    const auto partial = [](const char* index, const char* unique, const char* ehto, const char* muutos) {
+        const QByteArray name = QByteArray("'") + index + "'";
+        return QByteArray("CREATE ") + unique + "INDEX " + index + " ON t (tNimi); PRAGMA writable_schema=ON; "
+               "UPDATE sqlite_master SET sql = sql || ' WHERE NOT (" + ehto + ")' WHERE name = " + name +
+               "; PRAGMA writable_schema=RESET; " + (*muutos ? QByteArray(muutos) : "REINDEX " + QByteArray(index)) +
+               "; PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql = substr(sql, 1, instr(sql, ' WHERE NOT (') - 1) "
+               "WHERE name = " + name + "; PRAGMA writable_schema=RESET;";
+    };
+    const struct {
+        const char* name;
+        QByteArray sql;
+        bool openedBefore;  // opened and closed by the program before the change
+        bool readOnly;
+        int error;
+        QStringList remade;
+    } cases[] = {
+        {"an index without two rows", partial("tN", "", "tID > 3", ""), false, false, 0, {"tN"}},
+        {"an index that kept a row deleted", partial("tN", "", "tID = 2", "DELETE FROM t WHERE tID = 2"), false, false,
+         0, {"tN"}},
+        {"the same after the program left the book whole", partial("tN", "", "tID > 3", ""), true, false, 0, {"tN"}},
+        {"opened only to be read", partial("tN", "", "tID > 3", ""), false, true, err::IndexesDisagree, {}},
+        {"a unique index that hides a row of the same name",
+         partial("tU", "UNIQUE ", "tID = 1", "UPDATE t SET tNimi = 'rivi 1' WHERE tID = 1"), false, false,
+         err::IndexesNotRemade, {}},
+    };
+    kvtest::TempDir dir;
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.file(QStringLiteral("kirja%1.mdb").arg(++n));
+        makeBook(path, 5);
+        if (c.openedBefore) DBEngine::OpenDatabase(path).Close();
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &h), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(h, c.sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
+        sqlite3_close(h);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
+        f.close();
+        try {
+            Database db = DBEngine::OpenDatabase(path, c.readOnly);
+            EXPECT_EQ(c.error, 0);
+            EXPECT_EQ(db.takeRemadeIndexes(), c.remade);
+            EXPECT_TRUE(db.integrityProblems().isEmpty());
+            EXPECT_TRUE(db.takeRemadeIndexes().isEmpty());  // told once
+        } catch (const DaoError& e) {
+            EXPECT_EQ(e.number(), c.error) << e.description().toStdString();
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), before);
+            f.close();
+        }
+    }
+}
+
 // No statement on a book reaches another file, and the book's own texts
 // call the program's functions still.
 TEST(BookFileTest, NoStatementOnABookAttachesAnotherFile) {

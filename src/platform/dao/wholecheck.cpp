@@ -1,0 +1,237 @@
+// The whole-book check of an opening: nothing is read from a book for a
+// figure, a voucher number or a change of year before its parts agree with
+// each other. The engine's quick check of every page, which the opening has
+// made before, does not compare an index with its table: a book written by
+// another program may have indexes that miss rows of their tables, or hold
+// rows that their tables lack, and every query that goes through such an
+// index gives another answer than the table would. The full check compares
+// them; an index that disagrees is made anew from its table (every
+// definition of the book is the program's own, the layout check has proved
+// that) and the user is told, or the book is refused in words.
+//
+// The full check reads the whole book (about a fifth of a second at 100,000
+// vouchers), so it is made only for a book that may have changed since the
+// program last had it whole: the program remembers, in a small record of
+// its own in the user's cache folder, the identity of each book's file as
+// it left it (its device, inode, change time and size, and the change
+// counter in the book's header, which the engine moves at every commit).
+// The record is written when a connection that knew its book whole closes
+// it, unless another connection committed into the book meanwhile, and
+// when the check has just found a book whole; an opening whose book still
+// has the identity of its record skips the check and writes nothing.
+
+#include "platform/dao/engine_impl.h"
+#include "platform/fso/fso.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QtEndian>
+#include <sys/stat.h>
+
+namespace dao {
+
+namespace {
+
+// What a book's file is known by, as text: its device, inode, change time
+// (seconds and nanoseconds), size and the header's change counter.
+std::optional<QByteArray> identityOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(24)) return std::nullopt;
+    const QByteArray counter = f.read(4);
+    if (counter.size() != 4) return std::nullopt;
+    return QByteArray::number(qulonglong(st.st_dev)) + ' ' + QByteArray::number(qulonglong(st.st_ino)) + ' ' +
+           QByteArray::number(qlonglong(st.st_ctim.tv_sec)) + ' ' + QByteArray::number(qlonglong(st.st_ctim.tv_nsec)) +
+           ' ' + QByteArray::number(qlonglong(st.st_size)) + ' ' +
+           QByteArray::number(qFromBigEndian<quint32>(counter.constData()));
+}
+
+// The record of the book at path (its canonical name): a file of its own,
+// named by the path's hash, that holds the path and the identity.
+QString recordOf(const QString& path) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (folder.isEmpty() || path.isEmpty()) return QString();
+    const QByteArray hash = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex();
+    return QDir(folder).filePath(QStringLiteral("kokonaiset/") + QString::fromLatin1(hash));
+}
+
+QByteArray recordText(const QString& path, const QByteArray& identity) { return path.toUtf8() + '\n' + identity + '\n'; }
+
+// Whether the book at path has the identity the program last left it with.
+bool leftAsRemembered(const QString& path) {
+    const QString record = recordOf(path);
+    const std::optional<QByteArray> identity = identityOf(path);
+    if (record.isEmpty() || !identity) return false;
+    QFile f(record);
+    return f.open(QIODevice::ReadOnly) && f.read(4096) == recordText(path, *identity);
+}
+
+// The faults of the full check: the names of the indexes that disagree
+// with their tables, and whether every fault was one of those.
+struct IndexFaults {
+    QStringList indexes;
+    bool onlyIndexes = true;
+    QString first;  // the first fault, as the engine words it
+    int rc = SQLITE_OK;  // of the check itself
+};
+
+IndexFaults fullCheck(sqlite3* h) {
+    static const QRegularExpression indexFault(
+        QStringLiteral("^(?:row \\d+ missing from|rowid \\d+ missing from|wrong # of entries in|"
+                       "non-unique entry in) index (\\S+)$"));
+    IndexFaults f;
+    sqlite3_stmt* s = nullptr;
+    f.rc = sqlite3_prepare_v2(h, "PRAGMA integrity_check", -1, &s, nullptr);
+    while (f.rc == SQLITE_OK) {
+        const int rc = sqlite3_step(s);
+        if (rc != SQLITE_ROW) {
+            if (rc != SQLITE_DONE) f.rc = sqlite3_extended_errcode(h);
+            break;
+        }
+        const QString line = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+        if (line == QLatin1String("ok")) continue;
+        if (f.first.isEmpty()) f.first = line;
+        const QRegularExpressionMatch m = indexFault.match(line);
+        if (!m.hasMatch()) f.onlyIndexes = false;
+        else if (!f.indexes.contains(m.captured(1))) f.indexes << m.captured(1);
+    }
+    sqlite3_finalize(s);
+    return f;
+}
+
+bool run(sqlite3* h, const QByteArray& sql) { return sqlite3_exec(h, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+QByteArray quoted(const QString& name) { return '"' + name.toUtf8().replace('"', "\"\"") + '"'; }
+
+// Closes h and raises the refusal of a book whose indexes could not be made
+// anew, with the engine's reason.
+[[noreturn]] void refuseNotRemade(sqlite3* h, const QString& path, const QString& why) {
+    const DaoError e(err::IndexesNotRemade,
+                     errorText(err::IndexesNotRemade, path) + QStringLiteral(" (") + why + QStringLiteral(")"));
+    sqlite3_close_v2(h);
+    throw e;
+}
+
+// Makes the indexes anew from their tables in one transaction, committed
+// or not at all; the engine's reason when it was not.
+std::optional<QString> remake(sqlite3* h, const QString& path, const QStringList& indexes) {
+    if (!run(h, "BEGIN IMMEDIATE")) return QString::fromUtf8(sqlite3_errmsg(h));
+    for (const QString& index : indexes) {
+        if (!run(h, "REINDEX " + quoted(index))) {
+            const QString why = index + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(h));
+            run(h, "ROLLBACK");
+            return why;
+        }
+    }
+    fso::WritePoint("commit", path);
+    if (!run(h, "COMMIT")) {
+        const QString why = QString::fromUtf8(sqlite3_errmsg(h));
+        run(h, "ROLLBACK");
+        return why;
+    }
+    return std::nullopt;
+}
+
+// The indexes of the book open on h made to agree with their tables, when
+// the full check finds any that do not; the names of those made anew. Raises
+// (h closed) when the book is damaged otherwise, when it is read only, and
+// when the indexes cannot be made anew.
+QStringList makeIndexesAgree(sqlite3* h, const QString& path, bool readOnly, BoundedWork& work) {
+    QStringList remade;
+    // Each round makes anew the indexes the check names (it names the first
+    // hundred faults); the last check finds none.
+    for (int round = 0;; ++round) {
+        const IndexFaults f = fullCheck(h);
+        if (work.stopped() || f.rc != SQLITE_OK) {
+            sqlite3_close_v2(h);
+            work.raiseIfStopped(path);
+            raise(err::CannotOpenDatabase, path);
+        }
+        if (f.indexes.isEmpty() && f.first.isEmpty()) return remade;
+        if (!f.onlyIndexes) {
+            sqlite3_close_v2(h);
+            throw DaoError(err::CannotOpenDatabase,
+                           QStringLiteral("Tietokanta '%1' on vioittunut: %2").arg(path, f.first.simplified()));
+        }
+        if (readOnly) {
+            const DaoError e(err::IndexesDisagree, errorText(err::IndexesDisagree, path) + QStringLiteral(" (") +
+                                                       f.indexes.join(QStringLiteral(", ")) + QStringLiteral(")"));
+            sqlite3_close_v2(h);
+            throw e;
+        }
+        if (round == 3) refuseNotRemade(h, path, f.first);
+        if (const std::optional<QString> why = remake(h, path, f.indexes)) {
+            if (work.stopped()) {
+                sqlite3_close_v2(h);
+                work.raiseIfStopped(path);
+            }
+            refuseNotRemade(h, path, *why);
+        }
+        for (const QString& index : f.indexes)
+            if (!remade.contains(index)) remade << index;
+    }
+}
+
+std::int64_t dataVersion(sqlite3* h) {
+    sqlite3_stmt* s = nullptr;
+    std::int64_t v = -1;
+    if (sqlite3_prepare_v2(h, "PRAGMA data_version", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        v = sqlite3_column_int64(s, 0);
+    sqlite3_finalize(s);
+    return v;
+}
+
+}  // namespace
+
+void rememberWhole(const QString& path) {
+    const QString record = recordOf(path);
+    const std::optional<QByteArray> identity = identityOf(path);
+    if (record.isEmpty() || !identity || leftAsRemembered(path)) return;
+    // A record that cannot be written is no loss: the next opening checks
+    // the book whole. One left as it was names another identity.
+    const QDir folder = QFileInfo(record).dir();
+    folder.mkpath(QStringLiteral("."));
+    QSaveFile f(record);
+    if (!f.open(QIODevice::WriteOnly) || f.write(recordText(path, *identity)) < 0 || !f.commit()) QFile::remove(record);
+    // The records of books that are gone (copies looked at in a folder of
+    // their own, among them) go too, once there are more than a few.
+    const QStringList records = folder.entryList(QDir::Files);
+    if (records.size() <= 32) return;
+    for (const QString& name : records) {
+        QFile r(folder.filePath(name));
+        const QByteArray book = r.open(QIODevice::ReadOnly) ? r.readLine(4096).trimmed() : QByteArray();
+        r.close();
+        if (!QFileInfo::exists(QString::fromUtf8(book))) QFile::remove(folder.filePath(name));
+    }
+}
+
+WholeMark checkWholeBeforeUse(sqlite3* h, const QString& path, const QString& canonical, bool readOnly) {
+    WholeMark mark;
+    if (!leftAsRemembered(canonical)) {
+        BoundedWork work(path);
+        work.on(h);
+        mark.remade = makeIndexesAgree(h, path, readOnly, work);
+        BoundedWork::off(h);
+        rememberWhole(canonical);
+    }
+    mark.whole = true;
+    mark.dataVersion = dataVersion(h);
+    return mark;
+}
+
+bool leftWhole(sqlite3* h, const WholeMark& mark) {
+    if (!mark.whole || !sqlite3_get_autocommit(h)) return false;
+    // Another file that took the book's name is not the book left whole.
+    int moved = 0;
+    if (sqlite3_file_control(h, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved) return false;
+    return dataVersion(h) == mark.dataVersion;
+}
+
+QStringList Database::takeRemadeIndexes() { return std::exchange(impl().connection().whole.remade, QStringList()); }
+
+}  // namespace dao
