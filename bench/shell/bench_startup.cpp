@@ -117,6 +117,14 @@ void BM_StartUpAfterASave(benchmark::State& state) {
     static const std::unique_ptr<kvbench::Book> large = std::make_unique<kvbench::Book>(
         QStringLiteral("master.mdb"), [](dao::Database& db) {
             kvbench::addVouchers(db, {.vouchers = kvbench::sized(100000, 1000), .entries = 4, .chart = true});
+            // The year of the vouchers, so that the start has nothing to tell.
+            db.Execute(QStringLiteral("DELETE FROM Settings WHERE setKey LIKE '%Tilikausi%'"));
+            for (const char* setting : {"TilikausiAlku|2031-01-01", "TilikausiLoppu|2031-12-31",
+                                        "EdTilikausiAlku|2030-01-01", "EdTilikausiLoppu|2030-12-31"}) {
+                const QStringList kv = QString::fromLatin1(setting).split(u'|');
+                db.Execute(QStringLiteral("INSERT INTO Settings (setSection, setKey, setString) VALUES ('KOLVIO', ?, ?)"),
+                           {dao::Variant(kv[0]), dao::Variant(kv[1])});
+            }
         });
     const bool elsewhere = state.range(0) != 0;
     startUp(state, large->path(), QStringLiteral("kirja.mdb"), [elsewhere](const QString& copy) {

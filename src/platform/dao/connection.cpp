@@ -31,7 +31,7 @@ Connection::~Connection() {
     const bool remember = !path_.isEmpty() && txDepth == 0 && leftWhole(db_, whole);
     if (txDepth > 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close_v2(db_);
-    if (remember) rememberWhole(path_);
+    if (remember && fileIdentity(path_) == whole.identity) rememberWhole(path_);
 }
 
 void Connection::commitPoint() const {
@@ -101,6 +101,8 @@ long Connection::exec(const QString& sql, const Params& params, jet::StatementKi
     // fail() reads the engine's message before the lease resets the statement.
     if (rc != SQLITE_DONE) fail(rc, sql, kind);
     lastChanges = sqlite3_changes(db_);
+    // The book's file as this connection's own commit left it.
+    if (whole.whole && sqlite3_get_autocommit(db_)) whole.identity = fileIdentity(path_);
     // A key the engine gave past the program's keys (the table's sequence
     // was past them) is refused: the transaction that holds the row undoes it.
     if (kind == jet::StatementKind::Insert && lastChanges > 0 && sqlite3_last_insert_rowid(db_) > kHighestKey)

@@ -405,10 +405,14 @@ Database DBEngine::OpenDatabase(const QString& path, bool readOnly) {
     sqlite3* h = openBounded(path, readOnly, work);
     int rc = run(h, "SELECT count(*) FROM sqlite_master");
     if (rc == SQLITE_OK && undecided) confirmIsBook(h, path);
+    // A book whose file is as the program last left it whole is not looked
+    // at again; any other has every page, and every index against its
+    // table, checked (wholecheck.cpp): a damaged book is found when it is
+    // opened, not in the middle of the user's work.
+    const bool known = knownWhole(canonical);
+    QStringList disagreeing;
     if (rc == SQLITE_OK) {
-        // A quick look at every page: a damaged book is found when it is
-        // opened, not in the middle of the user's work.
-        rc = quickCheck(h);
+        rc = known ? SQLITE_OK : fullCheck(h, disagreeing);
         if (rc != SQLITE_OK) {
             refuseWhatTheBookAsks(h, rc, path);
             sqlite3_close_v2(h);
@@ -444,10 +448,13 @@ Database DBEngine::OpenDatabase(const QString& path, bool readOnly) {
         openFailure(ext ? ext : rc, path);
     }
     // Nothing is read from the book before its parts agree.
-    WholeMark whole = checkWholeBeforeUse(h, path, canonical, readOnly);
+    WholeMark whole = known ? WholeMark{} : checkWholeBeforeUse(h, path, canonical, readOnly, disagreeing);
     setBusyWait(h, gBusyTimeoutMs);
     auto conn = std::make_shared<Connection>(h, canonical, readOnly);
     conn->whole = std::move(whole);
+    conn->whole.whole = true;
+    conn->whole.dataVersion = dataVersionOf(h);
+    conn->whole.identity = fileIdentity(canonical);
     reg.insert(canonical, conn);
     return Database(std::make_shared<DatabaseImpl>(conn, path));
 }

@@ -36,6 +36,7 @@ struct WholeMark {
     bool whole = false;             // checked whole at the opening, or left so
     std::int64_t dataVersion = -1;  // the engine's count of others' commits then
     QStringList remade;             // indexes made anew then, not yet told
+    QByteArray identity;            // of the file then, or after its own last commit
 };
 
 // One SQLite connection to a book file. Every Database object opened on the
@@ -263,16 +264,29 @@ bool holdsBookTables(const std::vector<SchemaRow>& rows);
 // the engine stores them.
 const std::vector<SchemaRow>& engineRows();
 
-// The whole-book check of an opening (wholecheck.cpp), on the opening's
-// handle h of the book at path (canonical: its canonical name), after the
-// quick check: the full check, unless the book's file is as the program
-// last left it whole. An index that disagrees with its table is made anew
-// from it (named in the mark), or, with h closed, the book is refused:
+// Whether the book at the canonical path is as the program last left it
+// whole (wholecheck.cpp): its file has the identity remembered then.
+bool knownWhole(const QString& canonical);
+// The engine's full check of every page and row, and of every index
+// against its table: SQLITE_OK when the only faults (if any) are indexes
+// that disagree with their tables (named in disagreeing), SQLITE_CORRUPT
+// for any other fault, or the engine's error when the check could not run.
+int fullCheck(sqlite3* h, QStringList& disagreeing);
+// After the full check of an opening, on the opening's handle h of the
+// book at path (canonical: its canonical name): the indexes that disagree
+// are made anew from their tables (named in the mark), and the book is
+// remembered whole; or, with h closed, the book is refused:
 // IndexesDisagree on a connection that only reads, IndexesNotRemade when
 // the indexes cannot be made anew, CannotOpenDatabase for any other fault,
-// TooMuchWork or WorkCancelled when the check was stopped. The checks of
+// TooMuchWork or WorkCancelled when the work was stopped. The checks of
 // the book's values that an opening makes belong here too.
-WholeMark checkWholeBeforeUse(sqlite3* h, const QString& path, const QString& canonical, bool readOnly);
+WholeMark checkWholeBeforeUse(sqlite3* h, const QString& path, const QString& canonical, bool readOnly,
+                              const QStringList& disagreeing);
+// What the book's file at path is known by now (see wholecheck.cpp); empty
+// when it cannot be read.
+QByteArray fileIdentity(const QString& path);
+// The engine's count of other connections' commits into the book on h.
+std::int64_t dataVersionOf(sqlite3* h);
 // Whether the connection on h leaves its book whole as it closes: known so
 // at its opening, with no transaction open, its file still the book's, and
 // no commit of another connection since.

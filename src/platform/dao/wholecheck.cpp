@@ -16,8 +16,9 @@
 // it left it (its device, inode, change time and size, and the change
 // counter in the book's header, which the engine moves at every commit).
 // The record is written when a connection that knew its book whole closes
-// it, unless another connection committed into the book meanwhile, and
-// when the check has just found a book whole; an opening whose book still
+// it, unless another connection committed into the book meanwhile or the
+// file changed since the connection's own last commit (another program
+// wrote into it), and when the check has just found a book whole; an opening whose book still
 // has the identity of its record skips the check and writes nothing.
 
 #include "platform/dao/engine_impl.h"
@@ -80,7 +81,7 @@ struct IndexFaults {
     int rc = SQLITE_OK;  // of the check itself
 };
 
-IndexFaults fullCheck(sqlite3* h) {
+IndexFaults faultsOf(sqlite3* h) {
     static const QRegularExpression indexFault(
         QStringLiteral("^(?:row \\d+ missing from|rowid \\d+ missing from|wrong # of entries in|"
                        "non-unique entry in) index (\\S+)$"));
@@ -137,16 +138,24 @@ std::optional<QString> remake(sqlite3* h, const QString& path, const QStringList
     return std::nullopt;
 }
 
-// The indexes of the book open on h made to agree with their tables, when
-// the full check finds any that do not; the names of those made anew. Raises
+// The indexes of the book open on h that the full check found disagreeing
+// made anew from their tables; the names of those made anew. Raises
 // (h closed) when the book is damaged otherwise, when it is read only, and
 // when the indexes cannot be made anew.
-QStringList makeIndexesAgree(sqlite3* h, const QString& path, bool readOnly, BoundedWork& work) {
+QStringList makeIndexesAgree(sqlite3* h, const QString& path, bool readOnly, const QStringList& disagreeing,
+                             BoundedWork& work) {
     QStringList remade;
-    // Each round makes anew the indexes the check names (it names the first
-    // hundred faults); the last check finds none.
+    if (disagreeing.isEmpty()) return remade;
+    // Each round makes anew the indexes the last check named (it names the
+    // first hundred faults); the last check finds none.
     for (int round = 0;; ++round) {
-        const IndexFaults f = fullCheck(h);
+        IndexFaults f;
+        if (round == 0) {
+            f.indexes = disagreeing;
+            f.first = disagreeing.first();
+        } else {
+            f = faultsOf(h);
+        }
         if (work.stopped() || f.rc != SQLITE_OK) {
             sqlite3_close_v2(h);
             work.raiseIfStopped(path);
@@ -177,7 +186,9 @@ QStringList makeIndexesAgree(sqlite3* h, const QString& path, bool readOnly, Bou
     }
 }
 
-std::int64_t dataVersion(sqlite3* h) {
+}  // namespace
+
+std::int64_t dataVersionOf(sqlite3* h) {
     sqlite3_stmt* s = nullptr;
     std::int64_t v = -1;
     if (sqlite3_prepare_v2(h, "PRAGMA data_version", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
@@ -186,7 +197,17 @@ std::int64_t dataVersion(sqlite3* h) {
     return v;
 }
 
-}  // namespace
+bool knownWhole(const QString& canonical) { return leftAsRemembered(canonical); }
+
+QByteArray fileIdentity(const QString& path) { return path.isEmpty() ? QByteArray() : identityOf(path).value_or(QByteArray()); }
+
+int fullCheck(sqlite3* h, QStringList& disagreeing) {
+    const IndexFaults f = faultsOf(h);
+    if (f.rc != SQLITE_OK) return f.rc;
+    if (!f.onlyIndexes) return SQLITE_CORRUPT;
+    disagreeing = f.indexes;
+    return SQLITE_OK;
+}
 
 void rememberWhole(const QString& path) {
     const QString record = recordOf(path);
@@ -210,17 +231,14 @@ void rememberWhole(const QString& path) {
     }
 }
 
-WholeMark checkWholeBeforeUse(sqlite3* h, const QString& path, const QString& canonical, bool readOnly) {
+WholeMark checkWholeBeforeUse(sqlite3* h, const QString& path, const QString& canonical, bool readOnly,
+                              const QStringList& disagreeing) {
     WholeMark mark;
-    if (!leftAsRemembered(canonical)) {
-        BoundedWork work(path);
-        work.on(h);
-        mark.remade = makeIndexesAgree(h, path, readOnly, work);
-        BoundedWork::off(h);
-        rememberWhole(canonical);
-    }
-    mark.whole = true;
-    mark.dataVersion = dataVersion(h);
+    BoundedWork work(path);
+    work.on(h);
+    mark.remade = makeIndexesAgree(h, path, readOnly, disagreeing, work);
+    BoundedWork::off(h);
+    rememberWhole(canonical);
     return mark;
 }
 
@@ -229,7 +247,7 @@ bool leftWhole(sqlite3* h, const WholeMark& mark) {
     // Another file that took the book's name is not the book left whole.
     int moved = 0;
     if (sqlite3_file_control(h, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved) return false;
-    return dataVersion(h) == mark.dataVersion;
+    return dataVersionOf(h) == mark.dataVersion;
 }
 
 QStringList Database::takeRemadeIndexes() { return std::exchange(impl().connection().whole.remade, QStringList()); }
