@@ -80,7 +80,7 @@ TEST(FsoFaults, ACopyAWholeWriteOrARenameIsWholeOrNotDoneWhateverCallFails) {
             fso::RemoveLeftoverWorkFiles(dir.path());
             EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), rename ? 1 : 2);
             // A second failure, at the last write the faulted run made.
-            const long lastWrite = long(run.calls.lastIndexOf(QRegularExpression(QStringLiteral("^write ")))) + 1;
+            const long lastWrite = long(run.calls.lastIndexOf(QRegularExpression(QStringLiteral("write .*")))) + 1;
             if (fault.also.empty() && fault.mode == kvtest::FileFault::Mode::Once && lastWrite > fault.call) {
                 fault.also = {lastWrite};
                 faults.push_back(fault);
