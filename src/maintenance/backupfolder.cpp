@@ -100,7 +100,7 @@ bool CopyIsRefused(const QString& copy) {
         dao::DBEngine::OpenDatabase(looked, true).Close();
     } catch (const dao::DaoError& e) {
         // A copy that is not the program's book is not restored.
-        if (e.number() != dao::err::ForeignLayout && e.number() != dao::err::ForeignSideFile) return false;
+        if (core::RefusedBookText(std::current_exception()).isEmpty()) return false;
         core::ShowCritical(core::RefusedBookText(std::current_exception()).replace(looked, copy));
         return true;
     } catch (const fso::Error&) {

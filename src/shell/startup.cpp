@@ -168,12 +168,16 @@ dao::Database openAssociationBook(frmMain& main, bool& pathChanged, std::optiona
             return {};
         case dao::err::ForeignLayout:
         case dao::err::ForeignSideFile:
+        case dao::err::NotAFile:
+        case dao::err::ForeignHeader:
+        case dao::err::PathTooLong:
+        case dao::err::PathNotUtf8:
         case dao::err::TooMuchWork:
         case dao::err::WorkCancelled:
             // A book refused for what it is, or whose check was stopped, is
             // left as it was and not worked on in this run: no repair would
             // make it the program's.
-            core::ShowInfo(result.code == dao::err::ForeignLayout || result.code == dao::err::ForeignSideFile
+            core::ShowInfo(result.code != dao::err::TooMuchWork && result.code != dao::err::WorkCancelled
                                ? core::RefusedBookText(result.error)
                                : core::BookWorkStoppedText(result.code, core::BookWork::Check, core::DatabasePath));
             main.SetUnusableBook(core::DatabasePath);

@@ -144,6 +144,10 @@ bool openBook(const QString& path, dao::Database& db, OnFailure onFailure, bool*
         break;
     case dao::err::ForeignLayout:
     case dao::err::ForeignSideFile:
+    case dao::err::NotAFile:
+    case dao::err::ForeignHeader:
+    case dao::err::PathTooLong:
+    case dao::err::PathNotUtf8:
         core::ShowInfo(core::RefusedBookText(error));
         break;
     case dao::err::FileInUse:
