@@ -539,11 +539,9 @@ QStringList LukemattomatTilikausipaivat(dao::Database& db) {
     for (const char* key : {"TilikausiAlku", "TilikausiLoppu"}) {
         const QString name = QString::fromLatin1(key);
         const auto it = stored.constFind(name.toCaseFolded());
-        if (it == stored.constEnd()) {
-            out << name;
-            continue;
-        }
-        if (settingDate(*it)) continue;
+        // A key the book does not hold yields its default without a word:
+        // a new book holds none until its settings are first saved.
+        if (it == stored.constEnd() || settingDate(*it)) continue;
         constexpr int kShown = 40;
         out << name + QStringLiteral(": \"") + (it->size() > kShown ? it->left(kShown) + QStringLiteral("...") : *it) +
                    QLatin1Char('"');

@@ -128,11 +128,11 @@ void LoadDatabaseSettings(dao::Database& db);
 // The same into a copy of settings (the rest of it as given): the book's
 // settings as they stand now, for a window that shows them.
 Settings ReadDatabaseSettings(dao::Database& db, Settings settings);
-// The keys of the current financial year's two dates that the book's
-// settings do not hold as a date of the years 100 to 9999: each as its key
-// and, when the book has a value for it, a colon and that value (its first
-// characters). The loads take the current calendar year's dates in their
-// place, which start-up tells the user.
+// The keys of the current financial year's two dates whose stored value
+// does not read as a date of the years 100 to 9999: each as its key, a
+// colon and that value (its first characters). The loads take the current
+// calendar year's dates in their place, which start-up tells the user. A
+// key the book does not hold is no such key: it yields its default.
 QStringList LukemattomatTilikausipaivat(dao::Database& db);
 // The first of the current and the previous financial year of settings
 // that ends before it begins or has a date outside the years 100 to 9999;

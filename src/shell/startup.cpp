@@ -210,8 +210,9 @@ dao::Database openAssociationBook(frmMain& main, bool& pathChanged, std::optiona
     }
 }
 
-// A financial year whose dates the book does not hold is worked in as the
-// current calendar year, and the user is told so.
+// A financial year whose stored dates do not read is worked in as the
+// current calendar year, and the user is told so. A book that holds no
+// dates yet (a new one) takes the same year without a word.
 void tellUnreadYear(dao::Database& db) {
     const QStringList keys = core::LukemattomatTilikausipaivat(db);
     if (keys.isEmpty()) return;

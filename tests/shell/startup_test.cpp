@@ -513,6 +513,50 @@ void craft(const QString& book, const QString& sql) {
     sqlite3_close(h);
 }
 
+// A new book is a copy of a template, which holds no dates of its year: it
+// starts in the calendar year without a word, at its first start and after.
+// A stored date that does not read is told, with the year taken instead.
+TEST_F(StartupTest, ANewBookStartsQuietlyAndAStoredYearThatDoesNotReadIsTold) {
+    const QString template_ = QStringLiteral("mallit/%1");
+    const struct {
+        QString source;  // in the built program folder
+        const char* sql;
+        QString told;
+    } cases[] = {
+        {template_.arg(QStringLiteral("yleismalli.mdb")), "", QString()},
+        {template_.arg(QStringLiteral("svyleismalli.mdb")), "", QString()},
+        {template_.arg(QStringLiteral("talomalli.mdb")), "", QString()},
+        {template_.arg(QStringLiteral("kelovi.mdb")), "", QString()},
+        {template_.arg(QStringLiteral("ruvis.mdb")), "", QString()},
+        {template_.arg(QStringLiteral("varjola.mdb")), "", QString()},
+        {QStringLiteral("demo1.mdb"), "UPDATE Settings SET setString = 'kesäkuu' WHERE setKey = 'TilikausiLoppu'",
+         QStringLiteral("Kirjanpidon asetuksista ei voitu lukea tilikauden päivämääriä:\r\n\r\n"
+                        "TilikausiLoppu: \"kesäkuu\"\r\n\r\nOhjelma käyttää")},
+    };
+    const int year = QDate::currentDate().year();
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source.toStdString());
+        const QString book = tmp.file(QStringLiteral("uusi%1.mdb").arg(++n));
+        ASSERT_TRUE(QFile::copy(QDir(kvtest::builtAppDir()).filePath(c.source), book));
+        QFile::setPermissions(book, QFile::ReadOwner | QFile::WriteOwner);
+        if (*c.sql) craft(book, QString::fromUtf8(c.sql));
+        configure(book);
+        for (int start = 1; start <= 2; ++start) {
+            ui::Forms::destroyAll();
+            core::DBCon().SuljeDB();
+            core::resetGlobals();
+            ScriptedDialogs dialogs;
+            if (!c.told.isEmpty()) dialogs.expectMessage(c.told, Answer::OK);
+            startUp();
+            if (c.told.isEmpty()) {
+                EXPECT_EQ(core::TilikausiAlku, dao::Date::fromYmd(year, 1, 1));
+            }
+            EXPECT_EQ(core::TilikausiLoppu, dao::Date::fromYmd(year, 12, 31));
+        }
+    }
+}
+
 // Behind the check of the layout, which refuses them all: a book's own
 // check or index asks much of LIKE, or names what the program does not
 // have. The start opens the book as any other when the work is only long,
@@ -1338,10 +1382,6 @@ TEST_F(StartupTest, TheRepairBringsOverEveryRowThatCanBeReadAndTellsWhatIsMissin
                                                                  "korjattuun tietokantaan.")
                                                  : c.told.arg(book),
                               Answer::OK);
-        // A book of the base layout has no settings of its year.
-        if (c.base)
-            dialogs.expectMessage(QStringLiteral("Kirjanpidon asetuksista ei voitu lukea tilikauden päivämääriä"),
-                                  Answer::OK);
         // Once the repaired book is open, the vouchers that lost rows.
         if (repaired && c.costsRows) dialogs.expectMessage(QStringLiteral("Korjatusta tietokannasta puuttu"), Answer::OK);
         // The repaired book as the repair left it, before the program works on it.
