@@ -84,14 +84,13 @@ enum class SaveResult {
 // program-wide ones into the ini file, from the globals, as one save that
 // a crash at any moment leaves as the earlier save or this one (the next
 // SettleUnfinishedSave of the book decides which), and that no other
-// copy's save on the same book is mixed with: the ini file is written
-// inside a write of the book. Raises (IniWriteError, SettingsSavedElsewhere,
-// SettingsSaveInProgress, or the engine's error: Locked when another copy
-// holds the book longer than a write waits) with neither store holding
-// this save as it stands: a book part written before a second write that
-// could not get the book reads as the settings before it, and the next
-// write of the book that settles (an opening, a save, a write that checks
-// the year) puts those back. With shownYear
+// copy's save on the same book is mixed with: the ini file is held from
+// before the book is written until it is. Raises (IniWriteError,
+// SettingsSavedElsewhere, SettingsSaveInProgress, or the engine's error:
+// Locked when another copy holds the book longer than a write waits) with
+// neither store holding this save as it stands; an ini file that another
+// program holds, or a book that another copy holds, stops it before
+// anything is written. With shownYear
 // (the current year's first and last day as the settings window showed
 // them), nothing is written when the book's year is another: a second
 // copy of the program has changed it meanwhile, and this save would put

@@ -4,6 +4,7 @@
 #include "core/bookfixture.h"
 #include "core/settings.h"
 #include "core/ui/bookchange.h"
+#include "core/ui/helpers.h"
 #include "platform/dao/database.h"
 #include "platform/fso/fso.h"
 #include "platform/report/preview.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -211,6 +213,47 @@ TEST_F(StartupTest, FirstStartAsksTheLanguageAndOpensTheDemoBookWithItsNotice) {
     // The settings of the book were loaded: the report period is its year.
     EXPECT_EQ(core::RaporttiAlkuPvm, core::TilikausiAlku);
     EXPECT_TRUE(core::AaniKaytossa);
+}
+
+// A first start while another program holds the ini file: within a second
+// a window says that the start waits for the file, and for what; the
+// language chosen is used in this run, told as not stored, and asked again
+// at the next start.
+TEST_F(StartupTest, AFirstStartUnderAHeldIniFileSaysWhatItWaitsForAndAsksTheLanguageAgain) {
+    std::optional<kvtest::IniWriteInProgress> other(std::in_place, iniPath());
+    ASSERT_TRUE(other->holding());
+    QString notice;
+    QTimer::singleShot(1000, [&] {
+        if (QWidget* n = core::IniWaitWindow(); n && n->isVisible()) notice = n->findChild<QLabel*>()->text();
+    });
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expectMessage(QStringLiteral("Valittua kieltä ei voitu tallentaa asetustiedostoon. Ohjelma käyttää "
+                                             "valintaa tällä käynnistyskerralla, ja se tarjotaan uudelleen "
+                                             "seuraavalla kerralla.\r\n\r\nToinen ohjelma pitää asetustiedostoa "
+                                             "varattuna"),
+                              Answer::OK);
+        startUp();
+    }
+    EXPECT_EQ(notice, QStringLiteral("Odotetaan asetustiedostoa, jota toinen ohjelma pitää varattuna:\n%1\n\n"
+                                     "Käynnistys tallentaa asetustiedostoon ohjelman kansion ja tietokannan "
+                                     "sijainnin.\nOdotus kestää enintään 5 sekuntia.")
+                          .arg(iniPath()));
+    EXPECT_EQ(modalShown, QStringList({"frmKielenValinta", "frmSplash", "frmDBHuomautus"}));
+    EXPECT_EQ(core::Language, QStringLiteral("Suomi"));
+    ASSERT_TRUE(other->finish());
+    other.reset();
+    EXPECT_EQ(readIni(QStringLiteral("Language")), QStringLiteral("<none>"));
+
+    ui::Forms::destroyAll();
+    core::DBCon().SuljeDB();
+    core::resetGlobals();
+    ini::cIniFile::ClearCache();
+    modalShown.clear();
+    ScriptedDialogs dialogs;
+    startUp();
+    EXPECT_EQ(modalShown.value(0), QStringLiteral("frmKielenValinta"));
+    EXPECT_EQ(readIni(QStringLiteral("Language")), QStringLiteral("Suomi"));
 }
 
 TEST_F(StartupTest, NormalStartLoadsTheBooksSettingsWithoutAQuestion) {
