@@ -115,7 +115,6 @@ TEST_F(CraftedBooks, ABookTheProgramDidNotMakeIsRefusedByEveryCommandAndLeftAsIt
         const char* name;
         std::function<void(const QString& book, const QString& folder)> make;
         QString told;  // the beginning of what each command tells
-        bool sideFile = false;  // a file beside the book, which a restore does not copy
     } cases[] = {
         {"a check on the accounts that backtracks",
          [](const QString& b, const QString&) {
@@ -158,13 +157,13 @@ TEST_F(CraftedBooks, ABookTheProgramDidNotMakeIsRefusedByEveryCommandAndLeftAsIt
          foreign + QStringLiteral("herätin vienti_poisto: CREATE TRIGGER vienti_poisto")},
         {"a journal that names another book",
          [](const QString& b, const QString& folder) { journalNaming(b, QDir(folder).filePath(QStringLiteral("toinen.mdb"))); },
-         journalNames, true},
+         journalNames},
         {"a write-ahead log beside it",
          [](const QString& b, const QString& folder) {
              inLogMode(b, QDir(folder).filePath(QStringLiteral("loki.tmp")), b + QStringLiteral("-wal"));
              QFile::remove(QDir(folder).filePath(QStringLiteral("loki.tmp")));
          },
-         logBeside, true},
+         logBeside},
         {"in write-ahead-log mode",
          [](const QString& b, const QString&) {
              const QString copy = b + QStringLiteral(".kopio");
@@ -177,7 +176,7 @@ TEST_F(CraftedBooks, ABookTheProgramDidNotMakeIsRefusedByEveryCommandAndLeftAsIt
          [](const QString& b, const QString& folder) {
              ASSERT_TRUE(QFile::link(QDir(folder).filePath(QStringLiteral("tyhja")), b + QStringLiteral("-journal")));
          },
-         QStringLiteral("Tietokannan vieressä oleva tiedosto on linkki toiseen tiedostoon"), true},
+         QStringLiteral("Tietokannan vieressä oleva tiedosto on linkki toiseen tiedostoon")},
     };
     app::RegisterOpeners();
     // The program in use works on a book of its own, in a folder of its own.
@@ -227,13 +226,10 @@ TEST_F(CraftedBooks, ABookTheProgramDidNotMakeIsRefusedByEveryCommandAndLeftAsIt
         EXPECT_LT(took.elapsed(), 10000);
         EXPECT_EQ(core::DatabasePath, inUse);
         ui::Forms::unload(settings);
-        // The restore of the book as a copy: its file alone is copied, and
-        // looked at; a file beside it is neither.
+        // The restore of the book as a copy: it is looked at with the files
+        // beside it that the engine would read.
         dialogs.expectOpenFile(book);
-        if (c.sideFile)
-            dialogs.expectSaveFile(QString());  // no target: the restore is cancelled there
-        else
-            dialogs.expectMessage(c.told, Answer::OK);
+        dialogs.expectMessage(c.told, Answer::OK);
         took.start();
         maintenance::mPalautusClick();
         EXPECT_LT(took.elapsed(), 10000);
