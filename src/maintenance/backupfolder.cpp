@@ -94,8 +94,11 @@ bool CopyIsRefused(const QString& copy) {
     const QString looked = alone.filePath(QStringLiteral("palautettava.mdb"));
     try {
         fso::CopyFile(copy, looked, false);
-        for (const QString& side : {QStringLiteral("-journal"), QStringLiteral("-wal")})
-            if (fso::FileExists(copy + side)) fso::CopyFile(copy + side, looked + side, false);
+        for (const QString& side : {QStringLiteral("-journal"), QStringLiteral("-wal")}) {
+            const QFileInfo beside(copy + side);
+            if (beside.isSymLink()) QFile::link(beside.symLinkTarget(), looked + side);
+            else if (beside.exists()) fso::CopyFile(copy + side, looked + side, false);
+        }
         const core::BookWorkProgress progress(core::BookWork::Check, copy);
         dao::DBEngine::OpenDatabase(looked, true).Close();
     } catch (const dao::DaoError& e) {
