@@ -65,6 +65,10 @@ constexpr int BookReplaced = 3966;
 // A key, a number, an amount or a date in a book that the program never
 // writes: refused where it is read, never taken for another value.
 constexpr int ValueNotWritten = 3967;
+// The engine has undone a transaction by itself (a write of the book that
+// failed so) while the program still had it open: nothing more is run in it,
+// and nothing of it is in the book.
+constexpr int TransactionEnded = 3968;
 }  // namespace err
 
 // An error of the database engine: its number and a text for the user.
