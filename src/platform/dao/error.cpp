@@ -75,6 +75,12 @@ QString errorText(int number, const QString& arg) {
         {err::ValueNotWritten, QStringLiteral("Kirjanpidossa on arvo, jota ohjelma ei kirjoita: %1")},
         {err::TransactionEnded,
          QStringLiteral("Tietokanta perui kesken olleen muutoksen aiemman virheen vuoksi. Muutosta ei tallennettu.")},
+        {err::PathTooLong,
+         QStringLiteral("Tietokannan polku on pidempi kuin tietokantaohjelma voi käsitellä (yli 512 tavua), eikä "
+                        "tietokantaa avattu: %1")},
+        {err::PathNotUtf8,
+         QStringLiteral("Tietokannan polussa on merkki, joka ei ole UTF-8-merkistöä, eikä tietokantaohjelma voi "
+                        "avata sitä. Nimeä tiedosto tai kansio uudelleen: %1")},
     };
     auto it = texts.constFind(number);
     QString t = it != texts.constEnd() ? *it : QStringLiteral("Tietokantavirhe %1.").arg(number);

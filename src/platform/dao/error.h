@@ -69,6 +69,17 @@ constexpr int ValueNotWritten = 3967;
 // failed so) while the program still had it open: nothing more is run in it,
 // and nothing of it is in the book.
 constexpr int TransactionEnded = 3968;
+// What stands at a book's name, or at a name the engine uses beside it, is
+// not a file (a folder, a named pipe, a device, or a link to one): nothing
+// is opened.
+constexpr int NotAFile = 3971;
+// A field of a book's header holds a value that the program's engine does
+// not write.
+constexpr int ForeignHeader = 3972;
+// A book's path that the engine cannot take: longer than its limit, or a
+// name that is not UTF-8.
+constexpr int PathTooLong = 3973;
+constexpr int PathNotUtf8 = 3974;
 }  // namespace err
 
 // An error of the database engine: its number and a text for the user.
