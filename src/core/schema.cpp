@@ -135,15 +135,13 @@ void ConvertCurrencyFormat(dao::FieldDef& field) {
     QString format;
     try {
         format = field.property(QStringLiteral("Format")).toString();
-    } catch (const dao::DaoError&) {
-        return;  // no display format: nothing to do
+    } catch (const dao::DaoError& e) {
+        if (e.number() == dao::err::PropertyNotFound) return;  // no display format: nothing to do
+        throw;
     }
-    try {
-        field.setProperty(QStringLiteral("Format"), QString(format).replace(QStringLiteral("mk"), QStringLiteral("€")));
-    } catch (const dao::DaoError&) {
-        // A field whose format cannot be written keeps the old one; the
-        // amounts themselves are not touched by it.
-    }
+    // A write that fails stops the upgrade, whose transaction the engine
+    // may have ended with it.
+    field.setProperty(QStringLiteral("Format"), QString(format).replace(QStringLiteral("mk"), QStringLiteral("€")));
 }
 
 namespace {

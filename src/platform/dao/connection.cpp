@@ -36,6 +36,10 @@ void Connection::commitPoint() const {
 }
 
 sqlite3_stmt* Connection::acquire(const QString& sql) {
+    // A transaction the engine has undone by itself is not gone on with:
+    // what would run now would run outside it, each statement a commit of
+    // its own, while the program takes it for part of the transaction.
+    if (txDepth > 0 && sqlite3_get_autocommit(db_)) raise(err::TransactionEnded);
     const std::string key = sql.toStdString();
     auto it = freeStmts_.find(key);
     if (it != freeStmts_.end() && !it->second.empty()) {

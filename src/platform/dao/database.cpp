@@ -867,8 +867,10 @@ void Database::Rollback() {
     if (sqlite3_get_autocommit(c.db())) {
         // The engine has rolled the whole transaction back by itself (a
         // write that failed so): nothing of it is left but in the recordsets.
+        // Only this level ends: the levels around it are still open to their
+        // callers, and nothing runs in them until they are rolled back too.
         c.takeBackRecordsetChanges(1);
-        c.txDepth = 0;
+        c.txDepth = level;
         ++c.schemaStamp;
         return;
     }

@@ -73,6 +73,8 @@ QString errorText(int number, const QString& arg) {
                         "toisessa ohjelmassa palautettu varmuuskopio). Muutosta ei tallennettu; ohjelma ottaa "
                         "kirjanpidon käyttöön sellaisena kuin se nyt on.")},
         {err::ValueNotWritten, QStringLiteral("Kirjanpidossa on arvo, jota ohjelma ei kirjoita: %1")},
+        {err::TransactionEnded,
+         QStringLiteral("Tietokanta perui kesken olleen muutoksen aiemman virheen vuoksi. Muutosta ei tallennettu.")},
         {err::PathTooLong,
          QStringLiteral("Tietokannan polku on pidempi kuin tietokantaohjelma voi käsitellä (yli 512 tavua), eikä "
                         "tietokantaa avattu: %1")},

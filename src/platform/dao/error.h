@@ -65,6 +65,10 @@ constexpr int BookReplaced = 3966;
 // A key, a number, an amount or a date in a book that the program never
 // writes: refused where it is read, never taken for another value.
 constexpr int ValueNotWritten = 3967;
+// The engine has undone a transaction by itself (a write of the book that
+// failed so) while the program still had it open: nothing more is run in it,
+// and nothing of it is in the book.
+constexpr int TransactionEnded = 3968;
 // What stands at a book's name, or at a name the engine uses beside it, is
 // not a file (a folder, a named pipe, a device, or a link to one): nothing
 // is opened.

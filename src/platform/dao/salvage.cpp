@@ -388,7 +388,17 @@ TableCopy copyTable(sqlite3* src, sqlite3* dst, const QString& table, const std:
     if (!write.ok()) cannotRebuild(dst, table);
     const auto take = [&](sqlite3_stmt* s, int first) {
         for (int i = 0; i < columns->count; ++i) sqlite3_bind_value(write, i + 1, sqlite3_column_value(s, first + i));
-        if (sqlite3_step(write) != SQLITE_DONE) ++out.notWritten;
+        if (sqlite3_step(write) != SQLITE_DONE) {
+            // A row the new book refuses is one lost; a failure of the new
+            // book's file, or one after which the engine has ended the
+            // rebuild's transaction, stops the rebuild: no row is written
+            // outside it.
+            const int primary = sqlite3_extended_errcode(dst) & 0xff;
+            if (sqlite3_get_autocommit(dst) || primary == SQLITE_FULL || primary == SQLITE_IOERR ||
+                primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_NOMEM)
+                cannotRebuild(dst, table);
+            ++out.notWritten;
+        }
         sqlite3_reset(write);
         sqlite3_clear_bindings(write);
     };
