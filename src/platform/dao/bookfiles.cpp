@@ -185,6 +185,8 @@ BookCheck lookAtFile(const QString& path) {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly)) return BookCheck::Undecided;  // the open reports why
         header = f.read(100);
+        // A read the disk failed says nothing of what the file is.
+        if (header.size() < 100 && f.size() >= 100) raise(err::DiskError, path);
     }
     if (header.size() < 100 || !header.startsWith(QByteArrayView("SQLite format 3\0", 16))) return BookCheck::NotBook;
     const quint32 id = qFromBigEndian<quint32>(header.constData() + 68);
