@@ -15,6 +15,7 @@
 #include "shellfixture.h"
 #include "support/child.h"
 #include "support/dialogs.h"
+#include "support/faultfs.h"
 #include "support/iniheld.h"
 #include "support/keys.h"
 #include "support/writetrace.h"
@@ -1500,6 +1501,43 @@ TEST_F(StartupTest, FailedUpgradeIsReportedWithItsStep) {
     // Nothing of the upgrade was kept.
     dao::Database db = dao::DBEngine::OpenDatabase(book);
     EXPECT_FALSE(core::TableExists(db, QStringLiteral("tk")));
+}
+
+// A sound book of the current layout on a disk that fails: every write
+// failing after the book is opened (a full disk, one gone read-only, a failing
+// one), or one read failing once. The start needs no write: the book opens
+// as it is and nothing is told; and it is never changed nor repaired.
+TEST_F(StartupTest, ASoundBookOpensUnchangedWhenTheDiskFailsAWriteOrOneRead) {
+    const QString folder = tmp.file(QStringLiteral("levy"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString book = QDir(folder).filePath(QStringLiteral("kirja.mdb"));
+    ASSERT_TRUE(QFile::rename(makeBook(), book));
+    configure(book);
+    const QByteArray before = fileBytes(book);
+    // The engine opens the book for writing; nothing is written.
+    const kvtest::FaultedRun writes = kvtest::runChildWithFileFault("startOnce", {app}, folder, std::nullopt);
+    EXPECT_EQ(writes.calls, QStringList{QStringLiteral("open ") + book});
+    const kvtest::FaultedRun reads =
+        kvtest::runChildWithFileFault("startOnce", {app}, folder, std::nullopt, kvtest::FileCalls::Reads);
+    ASSERT_GT(reads.calls.size(), 0) << reads.errors.constData();
+    std::vector<std::pair<kvtest::FileFault, kvtest::FileCalls>> faults;
+    for (int error : {ENOSPC, EROFS, EIO})
+        faults.push_back({{2, kvtest::FileFault::Mode::FromThenOn, error}, kvtest::FileCalls::Writes});
+    for (const kvtest::FileFault& f : kvtest::faultsOver(reads.calls.size(), 12, {EIO}))
+        if (f.mode == kvtest::FileFault::Mode::Once) faults.push_back({f, kvtest::FileCalls::Reads});
+    for (const auto& [fault, kinds] : faults) {
+        SCOPED_TRACE(fault.describe(kinds == kvtest::FileCalls::Reads ? reads.calls : QStringList()).toStdString());
+        const kvtest::FaultedRun run = kvtest::runChildWithFileFault("startOnce", {app}, folder, fault, kinds);
+        ASSERT_TRUE(run.finished) << run.errors.constData();
+        // A read that fails later than the opening may leave settings unread,
+        // but never makes a sound book damaged.
+        if (kinds == kvtest::FileCalls::Writes) {
+            EXPECT_TRUE(run.lines.join('\n') == "title: Kolvio VEV - kirja") << run.lines.join('\n').constData();
+        }
+        EXPECT_FALSE(run.lines.join('\n').contains("vioittunut")) << run.lines.join('\n').constData();
+        EXPECT_TRUE(fileBytes(book) == before);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"kirja.mdb"});
+    }
 }
 
 TEST_F(StartupTest, ChoosingTheBookAtStartKeepsThePathWhenCancelled) {

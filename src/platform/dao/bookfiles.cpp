@@ -252,6 +252,8 @@ BookCheck lookAtFile(const QString& path) {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly)) return BookCheck::Undecided;  // the open reports why
         stored = f.read(100);
+        // A read the disk failed says nothing of what the file is.
+        if (stored.size() < 100 && f.size() >= 100) raise(err::DiskError, path);
     }
     quint32 id = 0;
     if (const auto judged = judgeHeader(path, stored, id)) return *judged;

@@ -72,8 +72,9 @@ void checkFile(const QString& path, bool readOnly) {
     }
 }
 
-// Maps a failure of the first read of a file to the engine's error.
-[[noreturn]] void openFailure(int rc, const QString& path) {
+// Maps a failure of the first read of a file to the engine's error;
+// sysErrno is what the system said of the failing call.
+[[noreturn]] void openFailure(int rc, const QString& path, int sysErrno = 0) {
     switch (rc & 0xff) {
     case SQLITE_NOTADB:
         raise(err::UnrecognizedFormat, path);
@@ -87,7 +88,11 @@ void checkFile(const QString& path, bool readOnly) {
     case SQLITE_AUTH:
         raise(err::NoPermission, path);
     case SQLITE_CANTOPEN:
-        raise(err::FileNotFound, path);
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+        // The file is there (checkFile): a disk that fails, is full or takes
+        // no writes is no damaged book, nor one that is not found.
+        raise(fileErrorNumber(rc, sysErrno, path), path);
     default:
         raise(err::CannotOpenDatabase, path);
     }
@@ -130,10 +135,10 @@ sqlite3* openPrivate(const QString& path, bool readOnly, BoundedWork* work = nul
     const int rc = run(h, "SELECT count(*) FROM sqlite_master");
     if (rc != SQLITE_OK) {
         refuseWhatTheBookAsks(h, rc, path);
-        const int ext = sqlite3_extended_errcode(h);
+        const int ext = sqlite3_extended_errcode(h), sys = sqlite3_system_errno(h);
         sqlite3_close_v2(h);
         if (work) work->raiseIfStopped(path);
-        openFailure(ext ? ext : rc, path);
+        openFailure(ext ? ext : rc, path, sys);
     }
     if (undecided) confirmIsBook(h, path);
     return h;
@@ -282,8 +287,11 @@ int quickCheck(sqlite3* h) {
     if (rc == SQLITE_OK) {
         rc = sqlite3_step(s);
         if (rc == SQLITE_ROW) {
-            const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-            rc = (t && QByteArray(t) == "ok") ? SQLITE_OK : SQLITE_CORRUPT;
+            const QByteArray t(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+            // A page the disk failed to read is no damage found.
+            const qsizetype code = t.indexOf("error code=");
+            const bool unread = code >= 0 && (t.mid(code + 11).toInt() & 0xff) == SQLITE_IOERR;
+            rc = t == "ok" ? SQLITE_OK : unread ? SQLITE_IOERR_READ : SQLITE_CORRUPT;
         } else if (rc != SQLITE_DONE) {
             rc = sqlite3_extended_errcode(h);
         }
@@ -340,10 +348,20 @@ void refuseDamagedAfterJournal(const QString& path) {
 
 sqlite3* openHandle(const QString& path, int flags, int busyMs, const std::function<void(sqlite3*)>& beforeFirstRead) {
     sqlite3* h = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &h, flags | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
+    int rc = SQLITE_OK;
+    // A file the engine could open only for reading, as it does when the
+    // opening for writing fails, is tried once more: a disk that failed
+    // once is not taken for a book that may not be written.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &h, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc != SQLITE_OK) {
+            const int ext = h ? sqlite3_extended_errcode(h) : rc, sys = h ? sqlite3_system_errno(h) : 0;
+            sqlite3_close_v2(h);
+            openFailure(ext, path, sys);
+        }
+        if (!(flags & SQLITE_OPEN_READWRITE) || sqlite3_db_readonly(h, "main") != 1) break;
         sqlite3_close_v2(h);
-        openFailure(rc, path);
+        if (attempt == 1) raise(writeRefusalNumber(path), path);
     }
     sqlite3_extended_result_codes(h, 1);
     guardAgainstTheBook(h, true);
@@ -357,9 +375,9 @@ sqlite3* openHandle(const QString& path, int flags, int busyMs, const std::funct
     rc = run(h, "PRAGMA synchronous=EXTRA");
     if (rc != SQLITE_OK) {
         refuseWhatTheBookAsks(h, rc, path);
-        const int ext = sqlite3_extended_errcode(h);
+        const int ext = sqlite3_extended_errcode(h), sys = sqlite3_system_errno(h);
         sqlite3_close_v2(h);
-        openFailure(ext ? ext : rc, path);
+        openFailure(ext ? ext : rc, path, sys);
     }
     return h;
 }
@@ -380,6 +398,16 @@ WorkWatchScope::WorkWatchScope(WorkWatch watch) : previous_(std::exchange(curren
 WorkWatchScope::~WorkWatchScope() { currentWatch() = std::move(previous_); }
 
 Database DBEngine::OpenDatabase(const QString& path, bool readOnly) {
+    // A disk's passing error does not keep a sound book closed.
+    try {
+        return openDatabaseOnce(path, readOnly);
+    } catch (const DaoError& e) {
+        if (e.number() != err::DiskError) throw;
+    }
+    return openDatabaseOnce(path, readOnly);
+}
+
+Database DBEngine::openDatabaseOnce(const QString& path, bool readOnly) {
     checkFile(path, readOnly);
     const QString canonical = QFileInfo(path).canonicalFilePath();
     auto& reg = registry();
@@ -402,9 +430,10 @@ Database DBEngine::OpenDatabase(const QString& path, bool readOnly) {
         rc = quickCheck(h);
         if (rc != SQLITE_OK) {
             refuseWhatTheBookAsks(h, rc, path);
+            const int sys = sqlite3_system_errno(h);
             sqlite3_close_v2(h);
             work.raiseIfStopped(path);
-            openFailure(rc, path);
+            openFailure(rc, path, sys);
         }
         // A damaged book is repaired without its triggers; a sound one that
         // carries one is refused.
@@ -412,10 +441,10 @@ Database DBEngine::OpenDatabase(const QString& path, bool readOnly) {
     }
     BoundedWork::off(h);
     if (rc != SQLITE_OK) {
-        const int ext = sqlite3_extended_errcode(h);
+        const int ext = sqlite3_extended_errcode(h), sys = sqlite3_system_errno(h);
         sqlite3_close_v2(h);
         work.raiseIfStopped(path);
-        openFailure(ext ? ext : rc, path);
+        openFailure(ext ? ext : rc, path, sys);
     }
     if (rc == SQLITE_OK && !readOnly) {
         // A book that another program is writing is refused at once.
@@ -430,9 +459,9 @@ Database DBEngine::OpenDatabase(const QString& path, bool readOnly) {
     if (rc == SQLITE_OK) rc = run(h, "PRAGMA cache_size=-65536");
     if (rc != SQLITE_OK) {
         refuseWhatTheBookAsks(h, rc, path);
-        const int ext = sqlite3_extended_errcode(h);
+        const int ext = sqlite3_extended_errcode(h), sys = sqlite3_system_errno(h);
         sqlite3_close_v2(h);
-        openFailure(ext ? ext : rc, path);
+        openFailure(ext ? ext : rc, path, sys);
     }
     setBusyWait(h, gBusyTimeoutMs);
     auto conn = std::make_shared<Connection>(h, canonical, readOnly);
@@ -829,6 +858,17 @@ void Database::BeginTrans() {
     ++c.txDepth;
 }
 
+namespace {
+
+void undoFailedCommit(Connection& c) {
+    sqlite3_exec(c.db(), "ROLLBACK", nullptr, nullptr, nullptr);
+    c.takeBackRecordsetChanges(1);
+    c.txDepth = 0;
+    ++c.schemaStamp;
+}
+
+}  // namespace
+
 void Database::CommitTrans() {
     Connection& c = impl().connection();
     if (c.txDepth == 0) raise(err::CommitWithoutBegin);
@@ -843,16 +883,24 @@ void Database::CommitTrans() {
     c.commitPoint();
     try {
         c.exec(QStringLiteral("COMMIT"), {});
+    } catch (const DaoError& e) {
+        if (e.number() != err::StoredDespiteDiskError) {
+            undoFailedCommit(c);
+            throw;
+        }
+        // The work is in the book: the recordsets keep it, and the disk's
+        // error is told with it. The engine has ended the transaction.
+        if (!sqlite3_get_autocommit(c.db())) sqlite3_exec(c.db(), "ROLLBACK", nullptr, nullptr, nullptr);
+        c.keepRecordsetChanges(1);
+        c.txDepth = 0;
+        throw;
     } catch (...) {
         // A commit that fails (another program holding the file, or only
         // reading it) would leave the transaction open, and everything after
         // it would be lost when the book is closed. The work is undone
         // instead, in the recordsets too, and the caller told, so it is
         // whole or not at all.
-        sqlite3_exec(c.db(), "ROLLBACK", nullptr, nullptr, nullptr);
-        c.takeBackRecordsetChanges(1);
-        c.txDepth = 0;
-        ++c.schemaStamp;
+        undoFailedCommit(c);
         throw;
     }
     c.keepRecordsetChanges(1);

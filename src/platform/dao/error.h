@@ -80,6 +80,15 @@ constexpr int ForeignHeader = 3972;
 // name that is not UTF-8.
 constexpr int PathTooLong = 3973;
 constexpr int PathNotUtf8 = 3974;
+// A file system that takes no writes (mounted read-only): the disk, not the
+// book or its permissions.
+constexpr int DiskReadOnly = 3958;
+// The disk failed at the end of a commit whose outcome could not be read
+// back: the caller may not write the same work again before the book is read.
+constexpr int CommitOutcomeUnknown = 3959;
+// The disk failed at the end of a commit that is in the book all the same:
+// the work is stored, and the disk's error is told with it.
+constexpr int StoredDespiteDiskError = 3960;
 }  // namespace err
 
 // An error of the database engine: its number and a text for the user.

@@ -19,7 +19,7 @@ namespace fso {
 
 namespace {
 
-constexpr int kDiskFull = 61;
+constexpr int kDiskFull = err::DiskFull;
 
 QString describe(int number) {
     switch (number) {

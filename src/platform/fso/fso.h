@@ -20,6 +20,7 @@ constexpr int FileAlreadyExists = 58;
 constexpr int PermissionDenied = 70;
 constexpr int PathFileAccess = 75;
 constexpr int PathNotFound = 76;
+constexpr int DiskFull = 61;
 }  // namespace err
 
 class Error : public errors::NumberedError {
