@@ -1175,6 +1175,17 @@ void foreignLeftovers(const QString& book) {
     overwritePage(book, last, QByteArray(pageSizeOf(book), '\0'));
 }
 
+// The book as a file torn between a table and its indexes leaves it: the
+// entries of the last five vouchers are gone from the entries' table and
+// still in its indexes, and every page reads without a fault.
+void tornFromItsIndexes(const QString& book) {
+    kvtest::runOnBook(book, "CREATE TABLE irti AS SELECT * FROM vi WHERE 0; UPDATE sqlite_master SET sql = "
+                            "replace(sql, 'ON \"vi\"', 'ON \"irti\"') WHERE type = 'index' AND tbl_name = 'vi'");
+    kvtest::runOnBook(book, "DELETE FROM vi WHERE vitoID IN (SELECT toID FROM [to] ORDER BY toNumero DESC LIMIT 5)");
+    kvtest::runOnBook(book, "UPDATE sqlite_master SET sql = replace(sql, 'ON \"irti\"', 'ON \"vi\"') WHERE type = "
+                            "'index' AND tbl_name = 'vi'; DELETE FROM sqlite_master WHERE name = 'irti'");
+}
+
 // A damaged book of the program's layout (the current one, or the base one
 // that the upgrade takes) comes back in the current layout, made of the
 // program's own definitions, with every row that a read of the damaged file
@@ -1235,6 +1246,7 @@ TEST_F(StartupTest, TheRepairBringsOverEveryRowThatCanBeReadAndTellsWhatIsMissin
                         "DEFAULT 'VIERAS'\r\ntaulu roska: CREATE TABLE roska (x TEXT)\r\nindeksi tlHidas: CREATE "
                         "INDEX tlHidas ON tl (tlNimi)\r\nja 3 muuta määritystä\r\n\r\nVioittunut tietokanta on "
                         "tallessa nimellä:\r\n%1OLD")},
+        {"entries gone from their table and still in its indexes", tornFromItsIndexes, Outcome::Repaired, true},
         {"a save cut short, and a zeroed entry page",
          [&](const QString& b) {
              crashInASave(b);

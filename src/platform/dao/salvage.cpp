@@ -25,8 +25,10 @@
 //
 // How many rows could not be read is told by the table's indexes, each of
 // which holds the key of every row: the keys an index holds that no read row
-// has. When no index of the table could be read through, the count is a
-// least number.
+// has, also when the table itself was read without a fault (a file torn
+// between a table and its indexes). When no index of the table could be
+// read through past a page of the table that could not be read, the count
+// is a least number.
 
 #include "platform/dao/engine_impl.h"
 
@@ -399,7 +401,13 @@ TableCopy copyTable(sqlite3* src, sqlite3* dst, const QString& table, const std:
             KeyedRead::Result result = read.run([&](sqlite3_stmt* s) { take(s, 1); },
                                                 [&] { return highestKeyOf(src, table, schema, sequence, out); });
             out.read = std::move(result.keys);
+            // Keys come in the order the table's pages hold them, which a
+            // torn file need not keep.
+            std::sort(out.read.begin(), out.read.end());
             out.unreadable = result.unreadable;
+            // A table read through without a fault may still lack rows that
+            // its indexes hold (a file torn between the two): they count.
+            if (!out.unreadable) out.indexes = indexKeys(src, table, schema, out.key);
             return out;
         }
     }
@@ -414,16 +422,18 @@ TableCopy copyTable(sqlite3* src, sqlite3* dst, const QString& table, const std:
     return out;
 }
 
-// What a table lost: nothing when every row was read and written.
+// What a table lost: nothing when every row was read and written. A row is
+// counted lost when the table's read did not give it and an index of the
+// table holds its key, whether or not the read met a page it could not read.
 std::optional<RepairReport::Loss> lossOf(sqlite3* src, const QString& table, const std::vector<SchemaRow>& schema,
                                          const TableCopy& copy) {
     RepairReport::Loss loss{table, copy.notWritten, false, {}};
+    std::vector<std::int64_t> unread;
+    for (std::int64_t key : copy.indexes.keys)
+        if (!std::binary_search(copy.read.begin(), copy.read.end(), key)) unread.push_back(key);
+    loss.rows += std::int64_t(unread.size());
+    if (!unread.empty()) loss.known = knownOf(src, table, schema, unread, copy.key);
     if (copy.unreadable) {
-        std::vector<std::int64_t> unread;
-        for (std::int64_t key : copy.indexes.keys)
-            if (!std::binary_search(copy.read.begin(), copy.read.end(), key)) unread.push_back(key);
-        loss.rows += std::int64_t(unread.size());
-        if (!unread.empty()) loss.known = knownOf(src, table, schema, unread, copy.key);
         // Without an index read through, some rows may not be counted; a
         // page that cannot be read held one row at least.
         loss.atLeast = !copy.indexes.complete;
