@@ -14,6 +14,7 @@
 #include "shellfixture.h"
 #include "support/child.h"
 #include "support/dialogs.h"
+#include "support/faultfs.h"
 #include "support/iniheld.h"
 #include "support/keys.h"
 #include "support/writetrace.h"
@@ -877,6 +878,67 @@ TEST_F(StartupTest, AKillAtAnyWritePointOfTheRepairLeavesAWholeFileUnderTheBooks
         // each had their points.
         EXPECT_GT(point, 4);
     }
+}
+
+// The start-up's repair, telling after its outcome each message it showed
+// (its line breaks as " | ").
+KV_TEST_CHILD(startupRepairTold) {
+    ui::ScriptedDialogService dialogs;
+    ui::DialogScope scope(&dialogs);
+    const bool repaired = shell::RepairDamagedBook(args.value(0), QStringLiteral("frmMain")).has_value();
+    QFile out;
+    out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    out.write(repaired ? "korjattu\n" : "ei korjattu\n");
+    for (QString text : dialogs.shownTexts())
+        out.write(text.replace(QStringLiteral("\r\n"), QStringLiteral(" | ")).toUtf8() + '\n');
+    return 0;
+}
+
+// A disk without room from some call of the repair on, whichever call it
+// is: the book's name holds the damaged book as it was or the whole
+// repaired one, a repair that did not finish says that the disk is full,
+// and none sends the user to a backup: the next repair, with room, makes
+// the book whole.
+TEST_F(StartupTest, ARepairWithoutRoomKeepsTheDamagedBookAndSaysSo) {
+    const QString accounts = QStringLiteral("1910 3000");
+    const QString original = kvtest::makeCurrentBook(
+        tmp, QStringLiteral("INSERT INTO tl (tlNumero, tlNimi, tlKuvaus) VALUES (1910, 'Pankki', ' ');\n"
+                            "INSERT INTO tl (tlNumero, tlNimi, tlKuvaus) VALUES (3000, 'Myynti', ' ');\n"),
+        QStringLiteral("taysi.mdb"));
+    core::resetGlobals();
+    kvtest::damageBook(original);
+    const QByteArray damaged = fileBytes(original);
+    const QString folder = tmp.file(QStringLiteral("levy"));
+    const QString book = folder + QStringLiteral("/kirja.mdb");
+    const auto fresh = [&] {
+        QDir(folder).removeRecursively();
+        return QDir().mkpath(folder) && QFile::copy(original, book);
+    };
+    ASSERT_TRUE(fresh());
+    const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("startupRepairTold", {book}, folder, std::nullopt);
+    ASSERT_TRUE(clean.finished) << clean.errors.toStdString();
+    ASSERT_EQ(clean.lines.value(0), "korjattu");
+    int unfinished = 0;
+    for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size(), 40, {ENOSPC})) {
+        if (fault.mode != kvtest::FileFault::Mode::FromThenOn) continue;
+        SCOPED_TRACE(fault.describe(clean.calls).toStdString());
+        ASSERT_TRUE(fresh());
+        const kvtest::FaultedRun run = kvtest::runChildWithFileFault("startupRepairTold", {book}, folder, fault);
+        ASSERT_TRUE(run.finished) << run.errors.toStdString();
+        const QString told = QString::fromUtf8(run.lines.mid(1).join('\n'));
+        EXPECT_FALSE(told.contains(QStringLiteral("varmuuskopiolta"))) << told.toStdString();
+        const bool asItWas = fileBytes(book) == damaged;
+        if (asItWas) {
+            ++unfinished;
+            EXPECT_EQ(run.lines.value(0), "ei korjattu");
+            EXPECT_TRUE(told.contains(QStringLiteral("Levyllä ei ole tilaa."))) << told.toStdString();
+            const shell::BookRepair next = shell::RepairBook(book);
+            EXPECT_EQ(next.result, shell::BookRepair::Result::Repaired);
+            EXPECT_TRUE(next.report.whole());
+        }
+        EXPECT_EQ(accountsOf(book), accounts);
+    }
+    EXPECT_GT(unfinished, 10);
 }
 
 // What an earlier repair left beside the damaged book never blocks the next

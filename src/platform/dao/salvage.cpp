@@ -36,6 +36,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -92,11 +93,17 @@ bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::Case
     raise(err::CannotOpenDatabase, what);
 }
 
+// A write into the new book failed: the disk's failure is told as such.
+[[noreturn]] void cannotWrite(sqlite3* dst, const QString& what) {
+    raiseIfDiskFailed(dst, sqlite3_extended_errcode(dst));
+    cannotRebuild(dst, what);
+}
+
 // Runs one of the program's own statements on the new book; never a text
 // read from the damaged one.
 void runOrFail(sqlite3* db, const QByteArray& sql) {
     if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        cannotRebuild(db, QString::fromUtf8(sql.left(200)));
+        cannotWrite(db, QString::fromUtf8(sql.left(200)));
 }
 
 // Reads rows in key order past the pages that cannot be read (see the top
@@ -387,10 +394,15 @@ TableCopy copyTable(sqlite3* src, sqlite3* dst, const QString& table, const std:
     QByteArray values;
     for (int i = 1; i <= columns->count; ++i) values += (i > 1 ? ", ?" : "?") + QByteArray::number(i);
     Statement write(dst, "INSERT INTO " + quoted(table) + " (" + columns->write + ") VALUES (" + values + ')');
-    if (!write.ok()) cannotRebuild(dst, table);
+    if (!write.ok()) cannotWrite(dst, table);
     const auto take = [&](sqlite3_stmt* s, int first) {
         for (int i = 0; i < columns->count; ++i) sqlite3_bind_value(write, i + 1, sqlite3_column_value(s, first + i));
-        if (sqlite3_step(write) != SQLITE_DONE) ++out.notWritten;
+        // A row the new book refuses is lost; one the disk does not take
+        // stops the rebuild.
+        if (const int rc = sqlite3_step(write); rc != SQLITE_DONE) {
+            raiseIfDiskFailed(dst, rc);
+            ++out.notWritten;
+        }
         sqlite3_reset(write);
         sqlite3_clear_bindings(write);
     };
@@ -462,13 +474,13 @@ void writeSequences(sqlite3* dst, const QHash<QString, std::int64_t>& highest) {
     Statement insert(dst,
                      "INSERT INTO sqlite_sequence (name, seq) SELECT name, ?2 FROM sqlite_master "
                      "WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
-    if (!update.ok() || !insert.ok()) cannotRebuild(dst, QStringLiteral("sqlite_sequence"));
+    if (!update.ok() || !insert.ok()) cannotWrite(dst, QStringLiteral("sqlite_sequence"));
     auto step = [dst](sqlite3_stmt* s, const QByteArray& name, std::int64_t seq) {
         sqlite3_bind_text(s, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
         sqlite3_bind_int64(s, 2, seq);
         const int rc = sqlite3_step(s);
         sqlite3_reset(s);
-        if (rc != SQLITE_DONE) cannotRebuild(dst, QStringLiteral("sqlite_sequence"));
+        if (rc != SQLITE_DONE) cannotWrite(dst, QStringLiteral("sqlite_sequence"));
         return sqlite3_changes(dst) > 0;
     };
     for (auto it = highest.cbegin(); it != highest.cend(); ++it) {
@@ -518,6 +530,25 @@ std::vector<ForeignDefinition> foreignOf(const BookLayout& layout, const std::ve
 }
 
 }  // namespace
+
+int diskFailureOf(sqlite3* h, int rc) {
+    const int cause = sqlite3_system_errno(h);
+    const bool noRoom = cause == ENOSPC || cause == EDQUOT || cause == EFBIG;
+    switch (rc & 0xff) {
+    case SQLITE_FULL:
+        return err::DiskFull;
+    case SQLITE_IOERR:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+        return noRoom ? err::DiskFull : err::DiskError;
+    default:
+        return 0;
+    }
+}
+
+void raiseIfDiskFailed(sqlite3* h, int rc) {
+    if (const int number = diskFailureOf(h, rc)) raise(number);
+}
 
 DamagedDefinitions readDamagedDefinitions(sqlite3* src) {
     KeyedRead read(src, "SELECT rowid, type, name, tbl_name, sql FROM main.sqlite_master WHERE rowid >= ?1 ORDER BY rowid");
