@@ -168,8 +168,9 @@ const std::vector<SchemaRow>& engineRows() {
 
 namespace {
 
-// Refuses a book that holds definitions the program does not make: the
-// rows that are not the database layer's own are given to the layout.
+// Refuses a book that holds definitions the program does not make, or
+// whose tables lack columns the program reads: the rows that are not the
+// database layer's own are given to the layout.
 void refuseForeign(const QString& path, const std::vector<SchemaRow>& rows) {
     const std::shared_ptr<const BookLayout> layout = DBEngine::bookLayout();
     if (!layout) return;
@@ -177,6 +178,7 @@ void refuseForeign(const QString& path, const std::vector<SchemaRow>& rows) {
     for (const SchemaRow& r : rows)
         if (std::find(engineRows().begin(), engineRows().end(), r) == engineRows().end()) theirs.push_back(r);
     std::vector<ForeignDefinition> foreign = layout->foreign(theirs);
+    if (foreign.empty()) foreign = layout->lacking(theirs);
     if (!foreign.empty()) throw ForeignLayout(path, std::move(foreign));
 }
 

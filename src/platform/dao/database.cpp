@@ -169,6 +169,10 @@ void removeWorkFile(const QString& file) {
     QFile::remove(file + QStringLiteral("-journal"));
 }
 
+// The engine's error for a failure of the file layer: a full disk (the
+// layer's number 61) or any other.
+int diskErrorOf(const fso::Error& e) { return e.number() == 61 ? err::DiskFull : err::DiskError; }
+
 // Maps a failure of the compaction's VACUUM INTO to the engine's error: the
 // source is damaged only when the engine says so. Anything else (a copy the
 // engine cannot write, say, of a table whose columns it cannot copy as they
@@ -578,7 +582,8 @@ bool bindAndStep(sqlite3_stmt* s, const QString& kind, const QString& name, cons
 // of kind "known" a table and one value its indexes hold of a lost row (the
 // column, a tab and the value), rows of kind "left out" a definition of the
 // damaged book left out (its name, and its kind, a tab and its text), a row
-// of kind "unread" that some of its definitions could not be read.
+// of kind "unread" that some of its definitions could not be read. False
+// when it could not be written; DiskFull or DiskError when the disk refused.
 bool writeRepairMark(sqlite3* h, const FileState& damaged, const RepairReport& report) {
     const QByteArray table = kRepairMarkTable.toUtf8();
     if (run(h, "BEGIN") != SQLITE_OK) return false;
@@ -604,8 +609,11 @@ bool writeRepairMark(sqlite3* h, const FileState& damaged, const RepairReport& r
     if (report.definitionsUnread) ok = ok && bindAndStep(s, QStringLiteral("unread"), QString(), QString());
     sqlite3_finalize(s);
     ok = ok && run(h, "COMMIT") == SQLITE_OK;
-    if (!ok) run(h, "ROLLBACK");
-    return ok;
+    if (ok) return true;
+    const int disk = diskFailureOf(h, sqlite3_extended_errcode(h));
+    run(h, "ROLLBACK");
+    if (disk) raise(disk);
+    return false;
 }
 
 std::optional<std::pair<FileState, RepairReport>> readRepairMark(sqlite3* h) {
@@ -658,7 +666,13 @@ bool markAndCheck(const QString& work, const FileState& damaged, const RepairRep
     sqlite3* h = openHandle(work, SQLITE_OPEN_READWRITE, 1000);
     bounded.on(h);
     fso::WritePoint("commit", work);
-    const bool ok = writeRepairMark(h, damaged, report) && integrityOk(h);
+    bool ok = false;
+    try {
+        ok = writeRepairMark(h, damaged, report) && integrityOk(h);
+    } catch (...) {
+        sqlite3_close_v2(h);
+        throw;
+    }
     sqlite3_close_v2(h);
     return ok;
 }
@@ -724,10 +738,10 @@ RepairReport DBEngine::RepairDatabase(const QString& path, const QString& target
         fso::WritePoint("compact", work);
         whole = writeRepairedCopy(src, definitions, work, layout.get(), readable, report, bounded) &&
                 markAndCheck(work, damaged, report, bounded);
-    } catch (const fso::Error&) {
+    } catch (const fso::Error& e) {
         sqlite3_close_v2(src);
         if (!work.isEmpty()) removeWorkFile(work);
-        raise(err::DiskError);
+        raise(diskErrorOf(e));
     } catch (...) {
         // The damaged file stays as it was; the work file goes. A rebuild
         // that failed because its work was stopped says so.
@@ -746,9 +760,9 @@ RepairReport DBEngine::RepairDatabase(const QString& path, const QString& target
     try {
         fso::SyncFile(work);
         fso::RenameFile(work, target);
-    } catch (const fso::Error&) {
+    } catch (const fso::Error& e) {
         removeWorkFile(work);
-        raise(err::DiskError);
+        raise(diskErrorOf(e));
     }
     return report;
 }

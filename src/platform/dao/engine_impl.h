@@ -309,11 +309,17 @@ DamagedDefinitions readDamagedDefinitions(sqlite3* src);
 // Builds a new book on dst, an empty file, from the damaged book open on src
 // (salvage.cpp): the layout's current definitions, made by the program's own
 // texts, with every row that can be read of the damaged book's tables of
-// their names, in the columns of their names. Raises CannotOpenDatabase when
-// the damaged book's definitions name none of the program's tables; the
-// report tells the rows that could not be read, and the damaged book's
-// definitions that are not the program's.
+// their names, in the columns of their names. The report tells the rows that
+// could not be read, and the damaged book's definitions that are not the
+// program's. Raises CannotOpenDatabase when
+// the damaged book's definitions name none of the program's tables, and
+// DiskFull or DiskError when the disk does not take the new book's writes.
 RepairReport salvageInto(sqlite3* src, const DamagedDefinitions& damaged, sqlite3* dst, const BookLayout& layout);
+// When rc, a failure of a write on h, is the disk's (full, failing, gone
+// read-only, or a file it would not make): DiskFull (no room) or DiskError;
+// 0 for any other failure. raiseIfDiskFailed raises it (salvage.cpp).
+int diskFailureOf(sqlite3* h, int rc);
+void raiseIfDiskFailed(sqlite3* h, int rc);
 
 class DatabaseImpl : public std::enable_shared_from_this<DatabaseImpl> {
 public:
