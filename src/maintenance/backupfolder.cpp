@@ -9,6 +9,7 @@
 #include "core/ui/helpers.h"
 #include "core/ui/translator.h"
 #include "maintenance/backupstick.h"
+#include "maintenance/bookcopy.h"
 #include "platform/dao/database.h"
 #include "platform/dao/error.h"
 #include "platform/fso/fso.h"
@@ -86,12 +87,18 @@ QString BookFileBehindLinks(const QString& book) {
 }
 
 bool CopyIsRefused(const QString& copy) {
-    // Only the file is copied, without anything beside it: the file alone is
-    // looked at, in a folder of its own.
+    // The file is looked at with what the engine would read beside it, in a
+    // folder of its own: the restore brings a journal's state along, and
+    // refuses a write-ahead log.
     QTemporaryDir alone;
     const QString looked = alone.filePath(QStringLiteral("palautettava.mdb"));
     try {
         fso::CopyFile(copy, looked, false);
+        for (const QString& side : {QStringLiteral("-journal"), QStringLiteral("-wal")}) {
+            const QFileInfo beside(copy + side);
+            if (beside.isSymLink()) QFile::link(beside.symLinkTarget(), looked + side);
+            else if (beside.exists()) fso::CopyFile(copy + side, looked + side, false);
+        }
         // Opened as the book will be (the copy in its own folder, so that
         // nothing is written into the file restored): indexes that disagree
         // with their tables are made anew there, or the copy is refused.
@@ -118,6 +125,7 @@ namespace {
 bool bookIsSound(const QString& book) {
     try {
         const core::BookWorkProgress progress(core::BookWork::Check, book);
+        RecoverBook(book);
         dao::DBEngine::CheckIntegrity(book);
     } catch (const dao::DaoError& e) {
         // A check that was stopped, or a file that is not the program's
@@ -154,18 +162,24 @@ bool copyIntoBackupFolder(const QString& book, const QString& target) {
             throw fso::Error(fso::err::PathNotFound, QStringLiteral("Path not found"));
         const QString folder = fso::GetParentFolderName(target);
         if (!fso::FolderExists(folder) && isDefaultBackupFolder(core::DatabaseBackup)) EnsureFolder(folder);
-        fso::CopyFile(book, target, true);
+        CopyBookAsRead(book, target);
         letEventsRun();
         return true;
     } catch (...) {
         // Any failure of the copy (no folder, no room, no rights): the book
-        // was not copied, and the user is told to check the folders.
+        // was not copied. A full disk is named as such, and the settings are
+        // not blamed for it; any other failure sends the user to check the
+        // folders.
         letEventsRun();
+        const bool full = core::ErrorNumber(std::current_exception()) == fso::err::DiskFull;
         core::ShowCritical(
             core::TranslateStr(QStringLiteral("frmMain"), QStringLiteral("Tietokantaa ei voida kopioida ")) + u'\n' +
             core::TranslateStr(QStringLiteral("frmMain"), QStringLiteral("hakemistosta: ")) + book + u'\n' +
             core::TranslateStr(QStringLiteral("frmMain"), QStringLiteral("hakemistoon: ")) + target + QStringLiteral("\n\n") +
-            core::TranslateStr(QStringLiteral("frmMain"), QStringLiteral("Tarkista asetuksista tietokanta ja varmistushakemistot!")) +
+            (full ? core::TranslateStr(QStringLiteral("frmMain"),
+                                       QStringLiteral("Varmistushakemiston levy on täynnä. Vapauta levytilaa!"))
+                  : core::TranslateStr(QStringLiteral("frmMain"),
+                                       QStringLiteral("Tarkista asetuksista tietokanta ja varmistushakemistot!"))) +
             u'\n' + core::TranslateStr(QStringLiteral("frmMain"), QStringLiteral("Yritä tämän jälkeen uudestaan.")));
         return false;
     }
@@ -306,10 +320,10 @@ void mPalautusClick() {
         proposal = target;
         if (sameFile(source, target)) break;  // the copy is where it should be already
         try {
-            fso::CopyFile(source, target, false);
+            RestoreBookCopy(source, target, false);
             done = true;
         } catch (...) {
-            if (!fso::FileExists(target)) {
+            if (core::ErrorNumber(std::current_exception()).value_or(0) != fso::err::FileAlreadyExists) {
                 // Not a question of overwriting: the copy cannot be made there.
                 copyFailed(target, std::current_exception());
                 return;
@@ -318,7 +332,7 @@ void mPalautusClick() {
                                                   QStringLiteral("Tiedosto on jo olemassa, korvataanko varmuuskopiolla?"))) ==
                 ui::Answer::Yes) {
                 try {
-                    fso::CopyFile(source, target, true);
+                    RestoreBookCopy(source, target, true);
                 } catch (...) {
                     // The copy could not replace the file: the user is told.
                     copyFailed(target, std::current_exception());

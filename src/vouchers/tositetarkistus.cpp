@@ -135,7 +135,8 @@ private:
     std::unordered_set<long> lueTilit() {
         std::unordered_set<long> tilit;
         dao::RowPass rs(db_, QStringLiteral("SELECT tlID FROM tl"));
-        while (rs.next()) tilit.insert(core::NzLong(rs.value(0)));
+        const int id = rs.column(QStringLiteral("tlID"));
+        while (rs.next()) tilit.insert(core::NzLong(rs.value(id)));
         return tilit;
     }
 

@@ -3,9 +3,12 @@
 
 #include "platform/dao/database.h"
 #include "platform/dao/rowpass.h"
+#include "support/faultfs.h"
 #include "support/testenv.h"
 
 #include <QFile>
+#include <cstdio>
+#include <QRegularExpression>
 #include <thread>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -315,6 +318,57 @@ void changeElsewhere(const QString& path, const char* sql) {
     sqlite3_close(other);
 }
 
+// In the book args[0], a transaction and a step inside it; the first
+// write of the step fails (its file call failed by the parent), and the
+// caller goes on as a careless one would. Prints the error number of each
+// statement after it, at the inner level and then at the outer one.
+KV_TEST_CHILD(goesOnAfterAFailedWrite) {
+    Database db = DBEngine::OpenDatabase(args.value(0));
+    QFile out;
+    out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    db.BeginTrans();
+    db.BeginTrans();
+    out.write(QByteArray::number(errorOf([&] { db.Execute("DELETE FROM tl WHERE tlNumero = 1000"); })) + '\n');
+    const std::function<void()> after[] = {
+        [&] { db.Execute("DELETE FROM tl WHERE tlNumero = 1010"); },
+        [&] { db.OpenRecordset("SELECT * FROM tl", RecordsetType::Snapshot); },
+        [&] { db.BeginTrans(); },
+        [&] { db.CommitTrans(); },
+    };
+    for (int level : {2, 1}) {
+        QByteArray line = QByteArray::number(level) + ':';
+        for (const auto& f : after) line += ' ' + QByteArray::number(errorOf(f));
+        out.write(line + ' ' + QByteArray::number(db.transactionDepth()) + '\n');
+        if (level == 2) db.Rollback();
+    }
+    return 0;
+}
+
+// The engine ends a transaction by itself when a write of the book fails
+// so (here a write of its journal). What the program runs after that,
+// believing itself inside the transaction, is refused at every level until
+// the outermost one ends: nothing runs outside it as a commit of its own,
+// and the book stays as it was.
+TEST_F(RecordsetTest, NothingRunsInATransactionTheEngineHasEnded) {
+    db.Close();
+    const QString book = dir.file("rs.mdb");
+    const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("goesOnAfterAFailedWrite", {book}, dir.path(), std::nullopt);
+    ASSERT_TRUE(clean.finished) << clean.errors.constData();
+    kvtest::FileFault fault;
+    fault.call = clean.calls.indexOf(QRegularExpression(QStringLiteral("^write .*-journal$"))) + 1;
+    ASSERT_GT(fault.call, 0) << clean.calls.join(u'\n').toStdString();
+    const QByteArray n = QByteArray::number(err::TransactionEnded);
+    const kvtest::FaultedRun run = kvtest::runChildWithFileFault("goesOnAfterAFailedWrite", {book}, dir.path(), fault);
+    ASSERT_TRUE(run.finished) << run.errors.constData();
+    ASSERT_EQ(run.lines.size(), 3);
+    EXPECT_NE(run.lines[0], "0");
+    EXPECT_EQ(run.lines[1], "2: " + n + ' ' + n + ' ' + n + ' ' + n + " 2");
+    EXPECT_EQ(run.lines[2], "1: " + n + ' ' + n + ' ' + n + ' ' + n + " 0");
+    db = DBEngine::OpenDatabase(book);
+    Recordset rs = db.OpenRecordset("SELECT COUNT(*) FROM tl", RecordsetType::Snapshot);
+    EXPECT_EQ(rs.value(0).toLong(), 4);
+}
+
 TEST_F(RecordsetTest, TheContentStampChangesWithEveryChangeOfTheBook) {
     const ContentStamp start = db.contentStamp();
     db.OpenRecordset("SELECT * FROM tl", RecordsetType::Snapshot).MoveLast();
@@ -444,6 +498,7 @@ TEST_F(RecordsetTest, ARowPassInPartsReadsTheRowsOfOnePass) {
         int parts, fewest;
         bool inTransaction;
         bool cut;
+        bool replaced = false;  // another file put in the book's place first
     } cases[] = {
         {"a join", join, 5, 100, false, true},
         {"more parts than rows allow", join, 8, 1000, false, true},
@@ -453,12 +508,21 @@ TEST_F(RecordsetTest, ARowPassInPartsReadsTheRowsOfOnePass) {
         {"an order", join + " ORDER BY tl.tlNumero", 4, 100, false, false},
         {"a book in a transaction", join, 4, 100, true, false},
         {"the rows of an index", "SELECT vitlID, viID, vitlID AS a, vitlID AS b FROM vi", 4, 100, false, false},
+        {"another file in the book's place", join, 4, 100, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.inTransaction) {
             db.BeginTrans();
             db.Execute("INSERT INTO vi (vitlID, viSelite) VALUES (2, 'Tallentamaton')");
+        }
+        if (c.replaced) {
+            const QString other = dir.file("toinen.mdb");
+            ASSERT_TRUE(QFile::copy(dir.file("rs.mdb"), other));
+            Database o = DBEngine::OpenDatabase(other);
+            o.Execute("UPDATE vi SET viSelite = 'Toinen'");
+            o.Close();
+            ASSERT_EQ(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(dir.file("rs.mdb")).constData()), 0);
         }
         auto rowsOf = [](RowPass& pass) {
             std::vector<QString> rows;
