@@ -66,12 +66,7 @@ bool HasKnownCause(std::exception_ptr error) {
 }
 
 void ShowError(const QString& prefix, std::exception_ptr error, ui::Icon icon) {
-    const QString text =
-        HasKnownCause(error)
-            ? TranslateStr(QStringLiteral("Yleiset"), QStringLiteral("Komentoa ei voitu tehdä loppuun:")) + u' ' +
-                  ErrorText(error)
-            : prefix + ErrorWithNumber(error);
-    ui::Dialogs().messageBox(text, AppTitle, ui::Buttons::OK, icon);
+    ui::Dialogs().messageBox(prefix + ErrorWithNumber(error), AppTitle, ui::Buttons::OK, icon);
 }
 
 bool RunCommand(const std::function<void()>& command, const std::function<QString()>& prefix, ui::Icon icon) {
@@ -79,8 +74,17 @@ bool RunCommand(const std::function<void()>& command, const std::function<QStrin
         command();
         return true;
     } catch (...) {
-        // Whatever the command raised ends it, and the user is told.
-        ShowError(prefix ? prefix() : QString(), std::current_exception(), icon);
+        // Whatever the command raised ends it, and the user is told: an
+        // event with a known cause as what stopped the command, any other
+        // with the window's prefix, which calls it unexpected.
+        const std::exception_ptr error = std::current_exception();
+        if (HasKnownCause(error))
+            ui::Dialogs().messageBox(
+                TranslateStr(QStringLiteral("Yleiset"), QStringLiteral("Komentoa ei voitu tehdä loppuun:")) + u' ' +
+                    ErrorText(error),
+                AppTitle, ui::Buttons::OK, icon);
+        else
+            ShowError(prefix ? prefix() : QString(), error, icon);
         return false;
     }
 }
