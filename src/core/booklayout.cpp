@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace core {
 
@@ -76,6 +77,19 @@ struct TableForms {
     QSet<QString> ownIndexes;  // the engine's own indexes of the table, by name
 };
 
+// A column as the program reads it: its name and what a field of it is.
+struct Column {
+    QString name;
+    dao::FieldType type;
+    int size;
+};
+
+// A book's table: its name and its columns' names, case folded.
+struct BookTable {
+    QString name;
+    QSet<QString> columns;
+};
+
 class ProgramLayout final : public dao::BookLayout {
 public:
     ProgramLayout() {
@@ -86,7 +100,28 @@ public:
         UpdateDatabase(db);
         current_ = db.schema();
         learn(current_);
+        for (const dao::TableDef& td : db.tableDefs())
+            for (const dao::FieldDef& f : td.fields())
+                read_[td.name().toCaseFolded()].push_back({f.name(), f.type(), f.size()});
         db.Close();
+    }
+
+    std::vector<dao::ForeignDefinition> lacking(const std::vector<dao::SchemaRow>& rows) const override {
+        std::vector<BookTable> tables;
+        for (const dao::SchemaRow& r : rows) {
+            if (r.type != QLatin1String("table") || !r.hasSql || !read_.contains(r.name.toCaseFolded())) continue;
+            const std::optional<SplitTable> split = splitTable(r.sql);
+            if (!split) continue;
+            BookTable& t = tables.emplace_back(BookTable{r.name, {}});
+            for (const QString& c : split->columns) t.columns.insert(columnName(c));
+        }
+        std::vector<dao::ForeignDefinition> out = lackingIn(tables);
+        if (out.empty()) return out;
+        // What the upgrade adds to the book's tables is not lacking. An
+        // upgrade that fails on them (a table it needs is missing, say)
+        // fails on the book too, and is told as such.
+        const std::optional<std::vector<BookTable>> upgraded = afterUpgrade(tables);
+        return upgraded ? lackingIn(*upgraded) : std::vector<dao::ForeignDefinition>();
     }
 
     std::vector<dao::ForeignDefinition> foreign(const std::vector<dao::SchemaRow>& rows) const override {
@@ -147,7 +182,53 @@ private:
         return std::nullopt;
     }
 
+    // The columns the program reads that the tables lack.
+    std::vector<dao::ForeignDefinition> lackingIn(const std::vector<BookTable>& tables) const {
+        std::vector<dao::ForeignDefinition> out;
+        for (const BookTable& t : tables)
+            for (const Column& c : read_.value(t.name.toCaseFolded()))
+                if (!t.columns.contains(c.name.toCaseFolded()))
+                    out.push_back({QStringLiteral("table"), t.name, c.name, true});
+        return out;
+    }
+
+    // The tables as the upgrade leaves them: made in a database in memory
+    // with their columns, the key first as a counter, and upgraded there.
+    // Nothing when that fails.
+    std::optional<std::vector<BookTable>> afterUpgrade(const std::vector<BookTable>& tables) const {
+        try {
+            dao::Database db = dao::DBEngine::CreateMemoryDatabase();
+            for (const BookTable& t : tables) {
+                dao::TableDef td = db.createTableDef(t.name);
+                const std::vector<Column> columns = read_.value(t.name.toCaseFolded());
+                for (const Column& c : columns) {
+                    if (!t.columns.contains(c.name.toCaseFolded())) continue;
+                    dao::FieldDef f = td.createField(c.name, c.type, c.size);
+                    if (c.name == columns.front().name) f.setAttributes(f.attributes() | dao::dbAutoIncrField);
+                    td.appendField(f);
+                }
+                dao::IndexDef key = td.createIndex(QStringLiteral("PrimaryKey"));
+                key.appendField(key.createField(columns.front().name, dao::FieldType::Long));
+                key.setPrimary(true);
+                td.appendIndex(key);
+                db.appendTableDef(td);
+            }
+            UpdateDatabase(db);
+            std::vector<BookTable> out;
+            for (const BookTable& t : tables) {
+                BookTable& u = out.emplace_back(BookTable{t.name, {}});
+                for (const dao::FieldDef& f : db.tableDef(t.name).fields()) u.columns.insert(f.name().toCaseFolded());
+            }
+            db.Close();
+            return out;
+        } catch (const std::exception& e) {
+            qWarning("upgrading the tables of a book in memory: %s", e.what());
+            return std::nullopt;
+        }
+    }
+
     QHash<QString, TableForms> tables_;  // by the name, case folded
+    QHash<QString, std::vector<Column>> read_;  // by the table's name, case folded: its current columns
     QList<dao::SchemaRow> others_;       // every other definition, exactly
     std::vector<dao::SchemaRow> current_;
 };
@@ -159,6 +240,9 @@ public:
         return layout().foreign(rows);
     }
     std::vector<dao::SchemaRow> current() const override { return layout().current(); }
+    std::vector<dao::ForeignDefinition> lacking(const std::vector<dao::SchemaRow>& rows) const override {
+        return layout().lacking(rows);
+    }
 
 private:
     static const ProgramLayout& layout() {

@@ -135,15 +135,13 @@ void ConvertCurrencyFormat(dao::FieldDef& field) {
     QString format;
     try {
         format = field.property(QStringLiteral("Format")).toString();
-    } catch (const dao::DaoError&) {
-        return;  // no display format: nothing to do
+    } catch (const dao::DaoError& e) {
+        if (e.number() == dao::err::PropertyNotFound) return;  // no display format: nothing to do
+        throw;
     }
-    try {
-        field.setProperty(QStringLiteral("Format"), QString(format).replace(QStringLiteral("mk"), QStringLiteral("€")));
-    } catch (const dao::DaoError&) {
-        // A field whose format cannot be written keeps the old one; the
-        // amounts themselves are not touched by it.
-    }
+    // A write that fails stops the upgrade, whose transaction the engine
+    // may have ended with it.
+    field.setProperty(QStringLiteral("Format"), QString(format).replace(QStringLiteral("mk"), QStringLiteral("€")));
 }
 
 namespace {
@@ -195,7 +193,14 @@ void dropIndex(dao::Database& db, const QString& table, const QString& name) {
         }
 }
 
+// A saved query made again as the program defines it; one that is so
+// already is left as it is, so that a book that needs nothing is not written.
 void remakeQuery(dao::Database& db, const QString& name) {
+    for (const QuerySpec& q : savedQueries()) {
+        if (q.name != name) continue;
+        for (const dao::QueryDef& stored : db.queryDefs())
+            if (stored.name == q.name && stored.sql == q.sql) return;
+    }
     if (QueryExists(db, name)) db.deleteQueryDef(name);
     for (const QuerySpec& q : savedQueries())
         if (q.name == name) db.createQueryDef(q.name, q.sql);
@@ -323,6 +328,9 @@ void UpdateDatabase(dao::Database& db) {
     try {
         db.CommitTrans();
     } catch (const dao::DaoError& e) {
+        // The upgrade is in the book, though the disk failed as it ended: that
+        // is told as it is, and not as an upgrade that failed.
+        if (e.number() == dao::err::StoredDespiteDiskError) throw;
         try {
             db.Rollback();
         } catch (const dao::DaoError&) {

@@ -63,7 +63,8 @@ bool TableExists(const dao::Database& db, const QString& name);
 bool FieldExists(const dao::TableDef& td, const QString& name);
 bool QueryExists(const dao::Database& db, const QString& name);
 // Rewrites the field's "Format" property with every "mk" replaced by "€";
-// never fails outward.
+// a field without one is left as it is. A failing read or write of the
+// property goes on to the caller.
 void ConvertCurrencyFormat(dao::FieldDef& field);
 
 }  // namespace core

@@ -91,6 +91,10 @@ frmTositteet::~frmTositteet() {
     Data1.onWrite(nullptr);
     curVienti_ = emptyVienti_.get();
     if (ownVienti_) {
+        // An entry of a new voucher whose row is not stored goes into the book
+        // with that row or not at all, never on its own.
+        if (Data1.editMode() == dao::Recordset::EditMode::Add && ownVienti_->ToId() == currentToId())
+            ownVienti_->setIsEmpty(true);
         try {
             ownVienti_->Release();
         } catch (...) {

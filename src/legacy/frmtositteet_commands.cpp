@@ -168,6 +168,23 @@ bool frmTositteet::saveVienti(core::cVienti* v) {
         tulos = core::cTosite::TallennaKerralla(nullptr, {v}, adding, ofShown ? withRow : std::function<void()>());
     } catch (const VuosiVaihtunut&) {
         tulos = core::cTosite::Tallennus::TilikausiVaihtunut;
+    } catch (const dao::DaoError& e) {
+        // The disk failed as the save was committed: stored all the same, and
+        // told so; or not known, and then nothing of it is written again.
+        if (e.number() == dao::err::StoredDespiteDiskError) {
+            core::ShowInfo(e.description());
+        } else if (e.number() == dao::err::CommitOutcomeUnknown) {
+            v->setIsEmpty(true);
+            if (Data1.isEditing()) Data1.CancelUpdate();
+            proposedNumero_ = 0;
+            bNewAdded = false;
+            Data1.UpdateControls();
+            core::ShowInfo(e.description());
+            core::ReadBookAgainSoon();
+            return false;
+        } else {
+            throw;
+        }
     }
     switch (tulos) {
     case core::cTosite::Tallennus::Tehty:

@@ -94,8 +94,11 @@ bool CopyIsRefused(const QString& copy) {
     const QString looked = alone.filePath(QStringLiteral("palautettava.mdb"));
     try {
         fso::CopyFile(copy, looked, false);
-        for (const QString& side : {QStringLiteral("-journal"), QStringLiteral("-wal")})
-            if (fso::FileExists(copy + side)) fso::CopyFile(copy + side, looked + side, false);
+        for (const QString& side : {QStringLiteral("-journal"), QStringLiteral("-wal")}) {
+            const QFileInfo beside(copy + side);
+            if (beside.isSymLink()) QFile::link(beside.symLinkTarget(), looked + side);
+            else if (beside.exists()) fso::CopyFile(copy + side, looked + side, false);
+        }
         const core::BookWorkProgress progress(core::BookWork::Check, copy);
         dao::DBEngine::OpenDatabase(looked, true).Close();
     } catch (const dao::DaoError& e) {
@@ -160,13 +163,19 @@ bool copyIntoBackupFolder(const QString& book, const QString& target) {
         return true;
     } catch (...) {
         // Any failure of the copy (no folder, no room, no rights): the book
-        // was not copied, and the user is told to check the folders.
+        // was not copied. A full disk is named as such, and the settings are
+        // not blamed for it; any other failure sends the user to check the
+        // folders.
         letEventsRun();
+        const bool full = core::ErrorNumber(std::current_exception()) == fso::err::DiskFull;
         core::ShowCritical(
             core::TranslateStr(QStringLiteral("frmMain"), QStringLiteral("Tietokantaa ei voida kopioida ")) + u'\n' +
             core::TranslateStr(QStringLiteral("frmMain"), QStringLiteral("hakemistosta: ")) + book + u'\n' +
             core::TranslateStr(QStringLiteral("frmMain"), QStringLiteral("hakemistoon: ")) + target + QStringLiteral("\n\n") +
-            core::TranslateStr(QStringLiteral("frmMain"), QStringLiteral("Tarkista asetuksista tietokanta ja varmistushakemistot!")) +
+            (full ? core::TranslateStr(QStringLiteral("frmMain"),
+                                       QStringLiteral("Varmistushakemiston levy on täynnä. Vapauta levytilaa!"))
+                  : core::TranslateStr(QStringLiteral("frmMain"),
+                                       QStringLiteral("Tarkista asetuksista tietokanta ja varmistushakemistot!"))) +
             u'\n' + core::TranslateStr(QStringLiteral("frmMain"), QStringLiteral("Yritä tämän jälkeen uudestaan.")));
         return false;
     }

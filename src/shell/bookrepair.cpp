@@ -47,6 +47,40 @@ QString secondNameOf(const QString& path, const QString& base) {
     }
 }
 
+// The file layer's number of a full disk.
+constexpr int kNoRoom = 61;
+
+// Whether the disk that holds path has no room now: a small file beside it
+// cannot be written whole. The file goes at once.
+bool noRoomBeside(const QString& path) {
+    const QString probe = fso::WorkFileNameBeside(path);
+    try {
+        fso::WriteFileWhole(probe, QByteArray(64 * 1024, '\0'));
+    } catch (const fso::Error& e) {
+        return e.number() == kNoRoom;
+    }
+    try {
+        fso::DeleteFile(probe);
+    } catch (const fso::Error&) {
+        // A work file left behind goes with the next clean-up of the folder.
+    }
+    return false;
+}
+
+// The engine's number of why a step of the repair of the book at path
+// failed: that of the engine's error, or for the file layer's, a full disk
+// or another disk error. A disk error the engine cannot tell apart (a
+// failed sync, or a file it could not make) is a full disk when the disk
+// has no room for a write now.
+int causeOf(const std::exception& e, const QString& path) {
+    int cause = 0;
+    if (const auto* dao = dynamic_cast<const dao::DaoError*>(&e)) cause = dao->number();
+    if (const auto* file = dynamic_cast<const fso::Error*>(&e))
+        cause = file->number() == kNoRoom ? dao::err::DiskFull : dao::err::DiskError;
+    if (cause == dao::err::DiskError && noRoomBeside(path)) cause = dao::err::DiskFull;
+    return cause;
+}
+
 }  // namespace
 
 BookRepair RepairBook(const QString& path) {
@@ -70,6 +104,7 @@ BookRepair RepairBook(const QString& path) {
                 r.setAsideAs = aside;
             } catch (const std::exception& e) {
                 qWarning("setting aside %s: %s", qPrintable(repaired), e.what());
+                r.failedBy = causeOf(e, path);
                 return r;
             }
         }
@@ -77,12 +112,13 @@ BookRepair RepairBook(const QString& path) {
     if (!r.earlierRepairCompleted) {
         try {
             r.report = dao::DBEngine::RepairDatabase(path, repaired);
-        } catch (const dao::DaoError& e) {
-            qWarning("repairing %s: %s", qPrintable(path), e.what());
-            if (e.number() == dao::err::TooMuchWork || e.number() == dao::err::WorkCancelled) r.stoppedBy = e.number();
-            return r;
         } catch (const std::exception& e) {
             qWarning("repairing %s: %s", qPrintable(path), e.what());
+            const int cause = causeOf(e, path);
+            if (cause == dao::err::TooMuchWork || cause == dao::err::WorkCancelled)
+                r.stoppedBy = cause;
+            else
+                r.failedBy = cause;
             return r;
         }
     }
@@ -101,6 +137,7 @@ BookRepair RepairBook(const QString& path) {
         } catch (const std::exception& e) {
             qWarning("keeping %s: %s", qPrintable(path), e.what());
             r.result = BookRepair::Result::DamagedNotKept;
+            r.failedBy = causeOf(e, path);
             return r;
         }
     }
@@ -113,6 +150,7 @@ BookRepair RepairBook(const QString& path) {
         } catch (const std::exception& e) {
             qWarning("keeping %s: %s", qPrintable(path + kJournal), e.what());
             r.result = BookRepair::Result::DamagedNotKept;
+            r.failedBy = causeOf(e, path);
             return r;
         }
     }
@@ -124,6 +162,7 @@ BookRepair RepairBook(const QString& path) {
     } catch (const std::exception& e) {
         qWarning("renaming %s: %s", qPrintable(repaired), e.what());
         r.result = BookRepair::Result::RepairedNotNamed;
+        r.failedBy = causeOf(e, path);
         return r;
     }
     r.result = BookRepair::Result::Repaired;
@@ -140,6 +179,35 @@ BookRepair RepairBook(const QString& path) {
 }
 
 namespace {
+
+// The disk's refusal that kept a repair from finishing, in a sentence; ""
+// for any other cause.
+QString diskText(int failedBy, const QString& section) {
+    if (failedBy == dao::err::DiskFull)
+        return core::TranslateStr(section, QStringLiteral("Levyllä ei ole tilaa."));
+    if (failedBy == dao::err::DiskError)
+        return core::TranslateStr(section, QStringLiteral("Levy- tai verkkovirhe."));
+    return QString();
+}
+
+// Why the repair made no repaired copy, and what to do. A backup is to be
+// restored only when the program knows that no repair can be made of the
+// file: its definitions cannot be read, or it is no book. Any other repair
+// that could not finish (the disk full or failing, say) left the damaged
+// book as it was, and the next opening of it repairs it again.
+QString notRepairedText(int failedBy, const QString& section) {
+    const QString failed = core::TranslateStr(section, QStringLiteral("Tietokannan korjaus ei onnistunut."));
+    if (failedBy == dao::err::CannotOpenDatabase || failedBy == dao::err::UnrecognizedFormat)
+        return failed + u' ' +
+               core::TranslateStr(section, QStringLiteral("Palauta tietokanta varmuuskopiolta ennen kuin jatkat "
+                                                          "Kolvion käyttöä."));
+    QStringList told{failed, diskText(failedBy, section),
+                     core::TranslateStr(section, QStringLiteral("Vioittunut tietokanta jätettiin ennalleen, ja "
+                                                                "korjausta yritetään uudelleen, kun tietokanta "
+                                                                "avataan seuraavan kerran."))};
+    told.removeAll(QString());
+    return told.join(u' ');
+}
 
 // What the repaired copy lacks of the damaged book: the tables whose rows
 // could not all be brought over, one a line; that not every definition
@@ -206,14 +274,17 @@ std::optional<dao::RepairReport> RepairDamagedBook(const QString& path, const QS
             told << core::BookWorkStoppedText(r.stoppedBy, core::BookWork::Repair, path);
             break;
         }
-        told << core::TranslateStr(section, QStringLiteral("Tietokannan korjaus ei onnistunut. Palauta tietokanta "
-                                                           "varmuuskopiolta ennen kuin jatkat Kolvion käyttöä."));
+        told << notRepairedText(r.failedBy, section);
         break;
     case BookRepair::Result::DamagedNotKept:
-        told << core::TranslateStr(section, QStringLiteral("Vioittuneen tietokannan uudelleen nimeäminen ei onnistu."));
+        told << (core::TranslateStr(section, QStringLiteral("Vioittuneen tietokannan uudelleen nimeäminen ei onnistu.")) +
+                 u' ' + diskText(r.failedBy, section))
+                    .trimmed();
         break;
     case BookRepair::Result::RepairedNotNamed:
-        told << core::TranslateStr(section, QStringLiteral("Korjatun tietokannan uudelleen nimeäminen ei onnistu."));
+        told << (core::TranslateStr(section, QStringLiteral("Korjatun tietokannan uudelleen nimeäminen ei onnistu.")) +
+                 u' ' + diskText(r.failedBy, section))
+                    .trimmed();
         break;
     }
     // What the repaired copy lacks is told whenever one was made.

@@ -48,6 +48,11 @@ struct BookRepair {
     // dao::err::TooMuchWork or WorkCancelled when the repair's work was
     // stopped; the book is not repaired. 0 otherwise.
     int stoppedBy = 0;
+    // Why a repair that was not stopped did not finish: dao::err::DiskFull
+    // or DiskError when the disk refused a write, CannotOpenDatabase when
+    // not even the damaged book's definitions could be read, another of the
+    // engine's numbers; 0 when it finished (or it is not known).
+    int failedBy = 0;
 };
 
 // Repairs the damaged book at path as above. Shows nothing.

@@ -256,6 +256,10 @@ void tellUnreadYear(dao::Database& db) {
 void upgradeAndLoadSettings(frmMain& main, dao::Database& db, bool pathChanged) {
     try {
         core::UpdateDatabase(db);
+    } catch (const dao::DaoError& e) {
+        // Upgraded, though the disk failed as the upgrade was committed.
+        if (e.number() != dao::err::StoredDespiteDiskError) throw;
+        core::ShowInfo(e.description());
     } catch (const core::UpgradeError& e) {
         // The upgrade is all or nothing: the book keeps its older layout.
         core::ShowCritical(

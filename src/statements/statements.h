@@ -27,7 +27,7 @@ class QProgressBar;
 namespace statements {
 
 // Empties tula and tase ("DELETE FROM Tula", then "DELETE FROM Tase", in
-// one transaction); a failing delete is passed over and the next one runs.
+// one transaction); a failing delete undoes both and goes on to the caller.
 // A statement run starts here: the entries it sums are read anew.
 void TyhjennaTulaJaTase(dao::Database& db);
 

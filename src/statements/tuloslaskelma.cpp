@@ -227,18 +227,11 @@ void LaskeLiikevaihtoRivi(dao::Database& db, long mrID, const dao::Date& start, 
 void TyhjennaTulaJaTase(dao::Database& db) {
     // A new statement run reads the entries anew.
     Vientisummat::varasto(db).unohda();
-    // Both deletes go to the disk together.
-    try {
-        dao::InTransaction(db, [&] {
-            for (const char* table : {"Tula", "Tase"}) {
-                try {
-                    db.Execute(QStringLiteral("DELETE FROM ") + QLatin1String(table));
-                } catch (const dao::DaoError&) {
-                }
-            }
-        });
-    } catch (const dao::DaoError&) {
-    }
+    // Both deletes go to the disk together, or neither does; a failure goes
+    // on to the caller, whose transaction the engine may have undone with it.
+    dao::InTransaction(db, [&] {
+        for (const char* table : {"Tula", "Tase"}) db.Execute(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+    });
 }
 
 dao::Currency LvToteutunutKuluva() { return gLvKuluva; }

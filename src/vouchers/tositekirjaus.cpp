@@ -15,7 +15,7 @@ namespace vouchers {
 using core::NzLong;
 using core::NzString;
 
-std::unique_ptr<core::cTosite> UusiTosite(bool avaus, bool paatos) {
+std::unique_ptr<core::cTosite> UusiTosite(bool avaus, bool paatos, QString* levyvirhe) {
     auto t = std::make_unique<core::cTosite>();
     dao::Database db = core::DBCon().AvaaDB();
     try {
@@ -33,8 +33,16 @@ std::unique_ptr<core::cTosite> UusiTosite(bool avaus, bool paatos) {
             t->setPaatostosite(paatos);
             t->Save(true);
         });
-    } catch (...) {
+    } catch (const dao::DaoError& e) {
+        // Stored, though the disk failed as it was committed.
+        if (levyvirhe && t && e.number() == dao::err::StoredDespiteDiskError) {
+            *levyvirhe = e.description();
+            return t;
+        }
         // Nothing of it is in the book: it must not store itself as it goes.
+        if (t) t->setIsEmpty(true);
+        throw;
+    } catch (...) {
         if (t) t->setIsEmpty(true);
         throw;
     }

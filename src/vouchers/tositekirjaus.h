@@ -33,8 +33,10 @@ class cTositePohja;
 // the book. On an error nothing of it is in the book, and the error reaches
 // the caller. Refused (null, nothing stored) when the book's financial year
 // is no longer the one the program works in: another copy of the program
-// has changed the year since this one read it.
-std::unique_ptr<core::cTosite> UusiTosite(bool avaus, bool paatos);
+// has changed the year since this one read it. A voucher stored though the
+// disk failed as it was committed is returned, with the text of that error
+// in levyvirhe when given (otherwise the error reaches the caller).
+std::unique_ptr<core::cTosite> UusiTosite(bool avaus, bool paatos, QString* levyvirhe = nullptr);
 
 // A new voucher of a mode made from the template p: UusiTosite with the
 // template's description (not yet stored: the caller stores it), and the

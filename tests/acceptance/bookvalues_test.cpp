@@ -142,6 +142,18 @@ const Tapaus kTapaukset[] = {
      "Anna näille tositteille numero 0 tai suurempi: |  | -5 1.6.2026 Oma"},
     {"an entry whose voucher is gone", "UPDATE vi SET vitoID = 99999 WHERE viID = (SELECT MIN(viID) FROM vi WHERE vitoID = 105);",
      Komento::Tarkistus, "Vienti, jonka tositetta ei ole: viID"},
+    // What the change of year would move into the closed year but leave out
+    // of its opening entries.
+    {"an entry whose voucher is gone, the change of year",
+     "UPDATE vi SET vitoID = 99999 WHERE viID = (SELECT MIN(viID) FROM vi WHERE vitoID = 105);", Komento::Kaudenvaihto,
+     "viennin tositetta ei ole kirjanpidossa: vitoID = 99999"},
+    {"an entry on no account, the change of year",
+     "UPDATE vi SET vitlID = NULL WHERE viID = (SELECT MIN(viID) FROM vi WHERE vitoID = 105);", Komento::Kaudenvaihto,
+     "Tosite 4: viennin tiliä ei ole tilikartassa: vitlID = Null"},
+    {"a voucher dated after the year, the change of year", "UPDATE [to] SET toPvm = '2031-05-05' WHERE toID = 105;",
+     Komento::Kaudenvaihto, "Tosite 4: tositteen päivämäärä ei ole päättyvällä tilikaudella: 5.5.2031"},
+    {"a voucher at noon of the year's last day as a serial, the change of year",
+     "UPDATE [to] SET toPvm = 46387.5 WHERE toID = 105;", Komento::Kaudenvaihto, "Tosite 4: "},
 };
 
 // A text as one line: its line breaks as " | ", its no-break spaces as blanks.

@@ -144,7 +144,6 @@ TEST_F(CraftedBooks, ABookTheProgramDidNotMakeIsRefusedByEveryCommandAndLeftAsIt
         const char* name;
         std::function<void(const QString& book, const QString& folder)> make;
         QString told;  // the beginning of what each command tells
-        bool sideFile = false;  // a file beside the book, which a restore does not copy
         bool restore = true;    // taken through the restore of a copy
         std::function<QString(const QString& book)> place = {};  // the book's name, when moved
     } cases[] = {
@@ -181,6 +180,12 @@ TEST_F(CraftedBooks, ABookTheProgramDidNotMakeIsRefusedByEveryCommandAndLeftAsIt
         {"a column computed from another",
          [](const QString& b, const QString&) { craft(b, "ALTER TABLE vi ADD COLUMN viTupla AS (viArvo * 2) VIRTUAL"); },
          foreign + QStringLiteral("taulu vi: viTupla AS (viArvo * 2) VIRTUAL")},
+        {"the settings without their texts",
+         [](const QString& b, const QString&) { craft(b, "ALTER TABLE Settings DROP COLUMN setString"); },
+         foreign + QStringLiteral("taulu Settings: ei kenttää setString\r\n")},
+        {"the entries without their texts",
+         [](const QString& b, const QString&) { craft(b, "ALTER TABLE vi DROP COLUMN viSelite"); },
+         foreign + QStringLiteral("taulu vi: ei kenttää viSelite\r\n")},
         {"a table of its own", [](const QString& b, const QString&) { craft(b, "CREATE TABLE muistio (x TEXT)"); },
          foreign + QStringLiteral("taulu muistio: CREATE TABLE muistio (x TEXT)")},
         {"a view", [](const QString& b, const QString&) { craft(b, "CREATE VIEW kaikki AS SELECT * FROM vi"); },
@@ -189,13 +194,13 @@ TEST_F(CraftedBooks, ABookTheProgramDidNotMakeIsRefusedByEveryCommandAndLeftAsIt
          foreign + QStringLiteral("herätin vienti_poisto: CREATE TRIGGER vienti_poisto")},
         {"a journal that names another book",
          [](const QString& b, const QString& folder) { journalNaming(b, QDir(folder).filePath(QStringLiteral("toinen.mdb"))); },
-         journalNames, true},
+         journalNames},
         {"a write-ahead log beside it",
          [](const QString& b, const QString& folder) {
              inLogMode(b, QDir(folder).filePath(QStringLiteral("loki.tmp")), b + QStringLiteral("-wal"));
              QFile::remove(QDir(folder).filePath(QStringLiteral("loki.tmp")));
          },
-         logBeside, true},
+         logBeside},
         {"in write-ahead-log mode",
          [](const QString& b, const QString&) {
              const QString copy = b + QStringLiteral(".kopio");
@@ -208,29 +213,29 @@ TEST_F(CraftedBooks, ABookTheProgramDidNotMakeIsRefusedByEveryCommandAndLeftAsIt
          [](const QString& b, const QString& folder) {
              ASSERT_TRUE(QFile::link(QDir(folder).filePath(QStringLiteral("tyhja")), b + QStringLiteral("-journal")));
          },
-         QStringLiteral("Tietokannan vieressä oleva tiedosto on linkki toiseen tiedostoon"), true},
+         QStringLiteral("Tietokannan vieressä oleva tiedosto on linkki toiseen tiedostoon")},
         {"a journal that is a named pipe", [&](const QString& b, const QString&) { pipe(b + QStringLiteral("-journal")); },
-         notAFile + QStringLiteral("nimetty putki (FIFO) eikä tiedosto:"), true},
+         notAFile + QStringLiteral("nimetty putki (FIFO) eikä tiedosto:")},
         {"a journal that is a folder",
          [](const QString& b, const QString&) { ASSERT_TRUE(QDir().mkdir(b + QStringLiteral("-journal"))); },
-         notAFile + QStringLiteral("kansio eikä tiedosto:"), true},
+         notAFile + QStringLiteral("kansio eikä tiedosto:")},
         {"a write-ahead log that is a link to a device",
          [&](const QString& b, const QString&) { deviceLink(b + QStringLiteral("-wal")); },
-         notAFile + QStringLiteral("linkki, jonka kohde on laite eikä tiedosto:"), true},
+         notAFile + QStringLiteral("linkki, jonka kohde on laite eikä tiedosto:")},
         {"shared memory that is a named pipe", [&](const QString& b, const QString&) { pipe(b + QStringLiteral("-shm")); },
-         notAFile + QStringLiteral("nimetty putki (FIFO) eikä tiedosto:"), true},
+         notAFile + QStringLiteral("nimetty putki (FIFO) eikä tiedosto:")},
         {"a named pipe in the book's place",
          [&](const QString& b, const QString&) {
              ASSERT_TRUE(QFile::remove(b));
              pipe(b);
          },
-         QStringLiteral("Tietokannan nimellä on nimetty putki (FIFO) eikä tiedosto:"), false, false},
+         QStringLiteral("Tietokannan nimellä on nimetty putki (FIFO) eikä tiedosto:"), false},
         {"a link to a device in the book's place",
          [&](const QString& b, const QString&) {
              ASSERT_TRUE(QFile::remove(b));
              deviceLink(b);
          },
-         QStringLiteral("Tietokannan nimellä on linkki, jonka kohde on laite eikä tiedosto:"), false, false},
+         QStringLiteral("Tietokannan nimellä on linkki, jonka kohde on laite eikä tiedosto:"), false},
         {"a write version of 3", [](const QString& b, const QString&) { patchHeader(b, 18, "\x03"); },
          header + QStringLiteral("kirjoitusversio = 3")},
         {"a read version of 3", [](const QString& b, const QString&) { patchHeader(b, 19, "\x03"); },
@@ -241,10 +246,9 @@ TEST_F(CraftedBooks, ABookTheProgramDidNotMakeIsRefusedByEveryCommandAndLeftAsIt
          header + QStringLiteral("tekstin merkistö = 2")},
         {"a path longer than the engine takes", [](const QString&, const QString&) {},
          QStringLiteral("Tietokannan polku on pidempi kuin tietokantaohjelma voi käsitellä (yli 512 tavua)"), false,
-         false,
          [&](const QString& b) { return moved(b, QByteArray(250, 'a') + '/' + QByteArray(250, 'b') + "/kirja.mdb"); }},
         {"a name that is not UTF-8", [](const QString&, const QString&) {},
-         QStringLiteral("Tietokannan polussa on merkki, joka ei ole UTF-8-merkistöä"), false, false,
+         QStringLiteral("Tietokannan polussa on merkki, joka ei ole UTF-8-merkistöä"), false,
          [&](const QString& b) { return moved(b, "kirja\xe4.mdb"); }},
     };
     app::RegisterOpeners();
@@ -296,14 +300,11 @@ TEST_F(CraftedBooks, ABookTheProgramDidNotMakeIsRefusedByEveryCommandAndLeftAsIt
         EXPECT_LT(took.elapsed(), 10000);
         EXPECT_EQ(core::DatabasePath, inUse);
         ui::Forms::unload(settings);
-        // The restore of the book as a copy: its file alone is copied, and
-        // looked at; a file beside it is neither.
+        // The restore of the book as a copy: it is looked at with the files
+        // beside it that the engine would read.
         if (c.restore) {
             dialogs.expectOpenFile(book);
-            if (c.sideFile)
-                dialogs.expectSaveFile(QString());  // no target: the restore is cancelled there
-            else
-                dialogs.expectMessage(c.told, Answer::OK);
+            dialogs.expectMessage(c.told, Answer::OK);
             took.start();
             maintenance::mPalautusClick();
             EXPECT_LT(took.elapsed(), 10000);

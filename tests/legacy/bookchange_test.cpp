@@ -8,6 +8,7 @@
 #include "maintenance/backupfolder.h"
 #include "platform/ui/scripteddialogs.h"
 #include "support/child.h"
+#include "support/faultfs.h"
 
 #include <QDir>
 #include <QPointer>
@@ -33,21 +34,25 @@ KV_TEST_CHILD(legacyNewVoucher) {
     shell::VoucherWindowMode mode;
     mode.caption = QStringLiteral("Tositteet");
     legacy::frmTositteet* w = legacy::OpenOlderVoucherWindow(mode);
-    if (!w || !QTest::qWaitForWindowActive(w)) return 2;
-    kvtest::Keys::settle();
-    kvtest::Keys::key(Qt::Key_F2);
-    kvtest::Keys::type(QStringLiteral("3.3.2031"));
-    kvtest::Keys::enter();
-    kvtest::Keys::type(QStringLiteral("Uusi"));
-    kvtest::Keys::enter();
-    kvtest::Keys::type(QStringLiteral("1000"));
-    for (int i = 0; i < 3; ++i) kvtest::Keys::enter();
-    kvtest::Keys::type(QStringLiteral("12"));
-    kvtest::Keys::key(Qt::Key_F3);
+    if (w && !QTest::qWaitForWindowActive(w)) return 2;
+    // A window that could not open has told why.
+    if (w) {
+        kvtest::Keys::settle();
+        kvtest::Keys::key(Qt::Key_F2);
+        kvtest::Keys::type(QStringLiteral("3.3.2031"));
+        kvtest::Keys::enter();
+        kvtest::Keys::type(QStringLiteral("Uusi"));
+        kvtest::Keys::enter();
+        kvtest::Keys::type(QStringLiteral("1000"));
+        for (int i = 0; i < 3; ++i) kvtest::Keys::enter();
+        kvtest::Keys::type(QStringLiteral("12"));
+        kvtest::Keys::key(Qt::Key_F3);
+    }
     ui::Forms::destroyAll();
     QFile out;
     out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
     out.write(dialogs.shown().isEmpty() ? "tallennettu\n" : "viesti\n");
+    for (QString text : dialogs.shownTexts()) out.write(text.replace(u'\n', u' ').toUtf8() + '\n');
     return 0;
 }
 
@@ -498,6 +503,27 @@ TEST_F(LegacyTest, ANewVoucherAndItsFirstEntryAreStoredInOneWrite) {
             EXPECT_EQ(entries(id), QStringList({"D 1 12"}));
         } else if (id > 0) {
             EXPECT_EQ(entries(id), QStringList({"D 1 12"}));
+        }
+        core::DBCon().SuljeDB();
+    }
+    // The disk failing at any call of the save: stored once or not at all,
+    // and told stored exactly when it is in the book.
+    const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("legacyNewVoucher", {dir.path(), path}, dir.path(), {});
+    for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size(), 30)) {
+        SCOPED_TRACE(fault.describe(clean.calls).toStdString());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(before) == before.size());
+        f.close();
+        const kvtest::FaultedRun run = kvtest::runChildWithFileFault("legacyNewVoucher", {dir.path(), path}, dir.path(), fault);
+        ASSERT_TRUE(run.finished) << run.errors.toStdString();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM vi WHERE vitoID NOT IN (SELECT toID FROM to)"), 0);
+        EXPECT_LE(value("SELECT COUNT(*) FROM to WHERE toNumero = 2"), 1);
+        const QStringList stored = entries(value("SELECT toID FROM to WHERE toNumero = 2"));
+        EXPECT_TRUE(stored.isEmpty() || stored == QStringList({"D 1 12"})) << stored.join(u'|').toStdString();
+        const QByteArray told = run.lines.join('|');
+        if (!told.contains(QByteArray::number(dao::err::CommitOutcomeUnknown))) {
+            EXPECT_EQ(run.lines.value(0) == "tallennettu" || told.contains("tallennettiin kirjanpitoon"), !stored.isEmpty())
+                << told.constData();
         }
         core::DBCon().SuljeDB();
     }

@@ -15,6 +15,7 @@
 #include "shellfixture.h"
 #include "support/child.h"
 #include "support/dialogs.h"
+#include "support/faultfs.h"
 #include "support/iniheld.h"
 #include "support/keys.h"
 #include "support/writetrace.h"
@@ -966,6 +967,67 @@ TEST_F(StartupTest, AKillAtAnyWritePointOfTheRepairLeavesAWholeFileUnderTheBooks
     }
 }
 
+// The start-up's repair, telling after its outcome each message it showed
+// (its line breaks as " | ").
+KV_TEST_CHILD(startupRepairTold) {
+    ui::ScriptedDialogService dialogs;
+    ui::DialogScope scope(&dialogs);
+    const bool repaired = shell::RepairDamagedBook(args.value(0), QStringLiteral("frmMain")).has_value();
+    QFile out;
+    out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    out.write(repaired ? "korjattu\n" : "ei korjattu\n");
+    for (QString text : dialogs.shownTexts())
+        out.write(text.replace(QStringLiteral("\r\n"), QStringLiteral(" | ")).toUtf8() + '\n');
+    return 0;
+}
+
+// A disk without room from some call of the repair on, whichever call it
+// is: the book's name holds the damaged book as it was or the whole
+// repaired one, a repair that did not finish says that the disk is full,
+// and none sends the user to a backup: the next repair, with room, makes
+// the book whole.
+TEST_F(StartupTest, ARepairWithoutRoomKeepsTheDamagedBookAndSaysSo) {
+    const QString accounts = QStringLiteral("1910 3000");
+    const QString original = kvtest::makeCurrentBook(
+        tmp, QStringLiteral("INSERT INTO tl (tlNumero, tlNimi, tlKuvaus) VALUES (1910, 'Pankki', ' ');\n"
+                            "INSERT INTO tl (tlNumero, tlNimi, tlKuvaus) VALUES (3000, 'Myynti', ' ');\n"),
+        QStringLiteral("taysi.mdb"));
+    core::resetGlobals();
+    kvtest::damageBook(original);
+    const QByteArray damaged = fileBytes(original);
+    const QString folder = tmp.file(QStringLiteral("levy"));
+    const QString book = folder + QStringLiteral("/kirja.mdb");
+    const auto fresh = [&] {
+        QDir(folder).removeRecursively();
+        return QDir().mkpath(folder) && QFile::copy(original, book);
+    };
+    ASSERT_TRUE(fresh());
+    const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("startupRepairTold", {book}, folder, std::nullopt);
+    ASSERT_TRUE(clean.finished) << clean.errors.toStdString();
+    ASSERT_EQ(clean.lines.value(0), "korjattu");
+    int unfinished = 0;
+    for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size(), 40, {ENOSPC})) {
+        if (fault.mode != kvtest::FileFault::Mode::FromThenOn) continue;
+        SCOPED_TRACE(fault.describe(clean.calls).toStdString());
+        ASSERT_TRUE(fresh());
+        const kvtest::FaultedRun run = kvtest::runChildWithFileFault("startupRepairTold", {book}, folder, fault);
+        ASSERT_TRUE(run.finished) << run.errors.toStdString();
+        const QString told = QString::fromUtf8(run.lines.mid(1).join('\n'));
+        EXPECT_FALSE(told.contains(QStringLiteral("varmuuskopiolta"))) << told.toStdString();
+        const bool asItWas = fileBytes(book) == damaged;
+        if (asItWas) {
+            ++unfinished;
+            EXPECT_EQ(run.lines.value(0), "ei korjattu");
+            EXPECT_TRUE(told.contains(QStringLiteral("Levyllä ei ole tilaa."))) << told.toStdString();
+            const shell::BookRepair next = shell::RepairBook(book);
+            EXPECT_EQ(next.result, shell::BookRepair::Result::Repaired);
+            EXPECT_TRUE(next.report.whole());
+        }
+        EXPECT_EQ(accountsOf(book), accounts);
+    }
+    EXPECT_GT(unfinished, 10);
+}
+
 // What an earlier repair left beside the damaged book never blocks the next
 // one, nor takes the place of the book (this very repair's own copy: the
 // test above): a copy cut short, a whole copy of the book as it was before
@@ -1262,6 +1324,17 @@ void foreignLeftovers(const QString& book) {
     overwritePage(book, last, QByteArray(pageSizeOf(book), '\0'));
 }
 
+// The book as a file torn between a table and its indexes leaves it: the
+// entries of the last five vouchers are gone from the entries' table and
+// still in its indexes, and every page reads without a fault.
+void tornFromItsIndexes(const QString& book) {
+    kvtest::runOnBook(book, "CREATE TABLE irti AS SELECT * FROM vi WHERE 0; UPDATE sqlite_master SET sql = "
+                            "replace(sql, 'ON \"vi\"', 'ON \"irti\"') WHERE type = 'index' AND tbl_name = 'vi'");
+    kvtest::runOnBook(book, "DELETE FROM vi WHERE vitoID IN (SELECT toID FROM [to] ORDER BY toNumero DESC LIMIT 5)");
+    kvtest::runOnBook(book, "UPDATE sqlite_master SET sql = replace(sql, 'ON \"irti\"', 'ON \"vi\"') WHERE type = "
+                            "'index' AND tbl_name = 'vi'; DELETE FROM sqlite_master WHERE name = 'irti'");
+}
+
 // A damaged book of the program's layout (the current one, or the base one
 // that the upgrade takes) comes back in the current layout, made of the
 // program's own definitions, with every row that a read of the damaged file
@@ -1322,6 +1395,7 @@ TEST_F(StartupTest, TheRepairBringsOverEveryRowThatCanBeReadAndTellsWhatIsMissin
                         "DEFAULT 'VIERAS'\r\ntaulu roska: CREATE TABLE roska (x TEXT)\r\nindeksi tlHidas: CREATE "
                         "INDEX tlHidas ON tl (tlNimi)\r\nja 3 muuta määritystä\r\n\r\nVioittunut tietokanta on "
                         "tallessa nimellä:\r\n%1OLD")},
+        {"entries gone from their table and still in its indexes", tornFromItsIndexes, Outcome::Repaired, true},
         {"a save cut short, and a zeroed entry page",
          [&](const QString& b) {
              crashInASave(b);
@@ -1500,6 +1574,43 @@ TEST_F(StartupTest, FailedUpgradeIsReportedWithItsStep) {
     // Nothing of the upgrade was kept.
     dao::Database db = dao::DBEngine::OpenDatabase(book);
     EXPECT_FALSE(core::TableExists(db, QStringLiteral("tk")));
+}
+
+// A sound book of the current layout on a disk that fails: every write
+// failing after the book is opened (a full disk, one gone read-only, a failing
+// one), or one read failing once. The start needs no write: the book opens
+// as it is and nothing is told; and it is never changed nor repaired.
+TEST_F(StartupTest, ASoundBookOpensUnchangedWhenTheDiskFailsAWriteOrOneRead) {
+    const QString folder = tmp.file(QStringLiteral("levy"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString book = QDir(folder).filePath(QStringLiteral("kirja.mdb"));
+    ASSERT_TRUE(QFile::rename(makeBook(), book));
+    configure(book);
+    const QByteArray before = fileBytes(book);
+    // The engine opens the book for writing; nothing is written.
+    const kvtest::FaultedRun writes = kvtest::runChildWithFileFault("startOnce", {app}, folder, std::nullopt);
+    EXPECT_EQ(writes.calls, QStringList{QStringLiteral("open ") + book});
+    const kvtest::FaultedRun reads =
+        kvtest::runChildWithFileFault("startOnce", {app}, folder, std::nullopt, kvtest::FileCalls::Reads);
+    ASSERT_GT(reads.calls.size(), 0) << reads.errors.constData();
+    std::vector<std::pair<kvtest::FileFault, kvtest::FileCalls>> faults;
+    for (int error : {ENOSPC, EROFS, EIO})
+        faults.push_back({{2, kvtest::FileFault::Mode::FromThenOn, error}, kvtest::FileCalls::Writes});
+    for (const kvtest::FileFault& f : kvtest::faultsOver(reads.calls.size(), 12, {EIO}))
+        if (f.mode == kvtest::FileFault::Mode::Once) faults.push_back({f, kvtest::FileCalls::Reads});
+    for (const auto& [fault, kinds] : faults) {
+        SCOPED_TRACE(fault.describe(kinds == kvtest::FileCalls::Reads ? reads.calls : QStringList()).toStdString());
+        const kvtest::FaultedRun run = kvtest::runChildWithFileFault("startOnce", {app}, folder, fault, kinds);
+        ASSERT_TRUE(run.finished) << run.errors.constData();
+        // A read that fails later than the opening may leave settings unread,
+        // but never makes a sound book damaged.
+        if (kinds == kvtest::FileCalls::Writes) {
+            EXPECT_TRUE(run.lines.join('\n') == "title: Kolvio VEV - kirja") << run.lines.join('\n').constData();
+        }
+        EXPECT_FALSE(run.lines.join('\n').contains("vioittunut")) << run.lines.join('\n').constData();
+        EXPECT_TRUE(fileBytes(book) == before);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"kirja.mdb"});
+    }
 }
 
 TEST_F(StartupTest, ChoosingTheBookAtStartKeepsThePathWhenCancelled) {

@@ -115,6 +115,9 @@ cTosite::Tallennus cTosite::TallennaKerralla(cTosite* t, const std::vector<cVien
         putBack();
         return Tallennus::TilikausiVaihtunut;
     } catch (const dao::DaoError& e) {
+        // Stored, though the disk failed as the commit ended: the records
+        // hold what is in the book, and nothing of it is written again.
+        if (e.number() == dao::err::StoredDespiteDiskError) throw;
         // Nothing was written (one transaction): the records take back what
         // they held before. A stored row that Save no longer finds was
         // deleted meanwhile; any other failure goes on to the caller.

@@ -95,7 +95,10 @@ public:
     // same transaction after them, whenever there is an entry to write, to
     // store that row: the entries and their voucher go into the book
     // together. What lisaksi raises undoes the whole save, puts the records
-    // back and reaches the caller.
+    // back and reaches the caller. A save that is in the book though the disk
+    // failed as it was committed (StoredDespiteDiskError) leaves the records
+    // stored and reaches the caller; after CommitOutcomeUnknown the records
+    // are put back, and the caller must read the book before writing them.
     enum class Tallennus { Tehty, Muuttunut, TilikausiVaihtunut };
     [[nodiscard]] static Tallennus TallennaKerralla(cTosite* t, const std::vector<cVienti*>& viennit,
                                                     long lisattava = 0,

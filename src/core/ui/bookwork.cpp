@@ -165,6 +165,7 @@ QString foreignDefinitions(const std::vector<dao::ForeignDefinition>& definition
         const dao::ForeignDefinition& d = definitions[i];
         QString text = d.text.simplified();
         if (text.size() > kLongest) text = text.left(kLongest) + QStringLiteral("…");
+        if (d.lacking) text = TranslateStr(QStringLiteral("Yleiset"), QStringLiteral("ei kenttää %1")).arg(text);
         lines << definitionKind(d.type) + QLatin1Char(' ') + d.name + QStringLiteral(": ") + text;
     }
     if (definitions.size() > kShown)

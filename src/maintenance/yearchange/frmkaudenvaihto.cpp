@@ -201,6 +201,12 @@ void frmKaudenVaihto::cTilikaudenvaihto_Click() {
         return;
     }
     QString done = core::TranslateStr(QStringLiteral("frmKaudenVaihto"), QStringLiteral("Tilikauden vaihto tehty."));
+    if (tulos.levyvirhe)
+        done += QStringLiteral("\n\n") +
+                core::TranslateStr(QStringLiteral("frmKaudenVaihto"),
+                                   QStringLiteral("Levy ilmoitti tallennuksen lopuksi virheestä, mutta vaihto on "
+                                                  "kirjanpidossa:")) +
+                QLatin1Char('\n') + core::ErrorWithNumber(tulos.levyvirhe);
     if (!tulos.tyhjat.empty()) {
         done += QStringLiteral("\n\n") +
                 core::TranslateStr(QStringLiteral("frmKaudenVaihto"),

@@ -11,8 +11,13 @@
 #include "statement_models/malli.h"
 #include "statements/statements.h"
 
+#include <algorithm>
+#include <exception>
+#include <limits>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace maintenance {
@@ -61,19 +66,20 @@ void poistaHistoria(dao::Database& db) {
 // The year's vouchers that hold nothing: no entry and no text (a blank
 // one counts as none), and not the program's own. A voucher begun in a
 // window and never written, in this copy of the program or in another one
-// on the same book, is such.
-std::vector<std::pair<long, KaudenVaihtoTulos::TyhjaTosite>> tyhjatTositteet(dao::Database& db) {
+// on the same book, is such. Which vouchers hold entries is read from every
+// entry of the table (viennilliset), not from an index that may miss some.
+std::vector<std::pair<long, KaudenVaihtoTulos::TyhjaTosite>> tyhjatTositteet(
+    dao::Database& db, const std::unordered_set<std::int64_t>& viennilliset) {
     std::vector<std::pair<long, KaudenVaihtoTulos::TyhjaTosite>> tyhjat;
     dao::Recordset rs = db.OpenRecordset(
-        QStringLiteral("SELECT toID, toNumero, toPvm, toSelite FROM [to] WHERE toAutomaatti = False AND "
-                       "NOT EXISTS (SELECT vitoID FROM vi WHERE vitoID = toID) ORDER BY toNumero, toID"),
+        QStringLiteral("SELECT toID, toNumero, toPvm, toSelite FROM [to] WHERE toAutomaatti = False ORDER BY toNumero, toID"),
         dao::RecordsetType::Snapshot);
     for (; !rs.isEOF(); rs.MoveNext()) {
+        const long toID = core::NzLong(rs.value(QStringLiteral("toID")));
+        if (viennilliset.count(toID) != 0) continue;
         if (!core::NzString(rs.value(QStringLiteral("toSelite"))).trimmed().isEmpty()) continue;
         const dao::Variant pvm = rs.value(QStringLiteral("toPvm"));
-        tyhjat.push_back({core::NzLong(rs.value(QStringLiteral("toID"))),
-                          {core::NzLong(rs.value(QStringLiteral("toNumero"))),
-                           pvm.isNull() ? dao::Date() : pvm.toDate()}});
+        tyhjat.push_back({toID, {core::NzLong(rs.value(QStringLiteral("toNumero"))), pvm.isNull() ? dao::Date() : pvm.toDate()}});
     }
     rs.Close();
     return tyhjat;
@@ -84,7 +90,8 @@ std::vector<std::pair<long, KaudenVaihtoTulos::TyhjaTosite>> tyhjatTositteet(dao
 // vouchers that hold nothing are left out (and returned). Values are copied
 // as stored (a Null stays Null) but for the cost centre, where a missing
 // one is written as 0.
-std::vector<KaudenVaihtoTulos::TyhjaTosite> siirraVertailutietoihin(dao::Database& db, const KaudenVaihtoSeuranta& s) {
+std::vector<KaudenVaihtoTulos::TyhjaTosite> siirraVertailutietoihin(dao::Database& db, const KaudenVaihtoSeuranta& s,
+                                                                    const std::unordered_set<std::int64_t>& viennilliset) {
     db.Execute(QStringLiteral(
         "INSERT INTO viE (viEID, viEtlID, viEtoID, viETyyppi, viEArvo, viESelite, viEAvausvienti, viEPaatosvienti, "
         "viEAutomaatti, viEkpID) "
@@ -96,7 +103,7 @@ std::vector<KaudenVaihtoTulos::TyhjaTosite> siirraVertailutietoihin(dao::Databas
         "INSERT INTO toE (toEID, toENumero, toEpvm, toESelite, toEAvaustosite, toEPaatostosite, toEAutomaatti) "
         "SELECT toID, toNumero, toPvm, toSelite, toAvaustosite, toPaatostosite, toAutomaatti FROM [to]"));
     std::vector<KaudenVaihtoTulos::TyhjaTosite> jatetyt;
-    for (const auto& [toID, tosite] : tyhjatTositteet(db)) {
+    for (const auto& [toID, tosite] : tyhjatTositteet(db, viennilliset)) {
         db.Execute(QStringLiteral("DELETE FROM toE WHERE toEID = ?"), {dao::Variant(toID)});
         jatetyt.push_back(tosite);
     }
@@ -222,6 +229,30 @@ void peru(dao::Database& db, int syvyys) {
     }
 }
 
+// Commits the change. A commit whose last writes fail may be in the book
+// all the same (the disk failed after the book was whole): the book's year,
+// read again, tells. In the book, the disk's error is returned, to be told
+// beside the change made; otherwise the error goes on, and nothing of the
+// change is in the book.
+std::exception_ptr vahvista(dao::Database& db, const Tilikaudet& vanhat, const Tilikaudet& uudet) {
+    try {
+        db.CommitTrans();
+        return nullptr;
+    } catch (const std::exception&) {
+        const std::exception_ptr virhe = std::current_exception();
+        bool kirjanpidossa = false;
+        try {
+            kirjanpidossa = db.transactionDepth() == 0 && core::TilikausiEnnallaan(db, uudet.alku, uudet.loppu) &&
+                            !core::TilikausiEnnallaan(db, vanhat.alku, vanhat.loppu);
+        } catch (const std::exception&) {
+            // The book cannot be read now: it is opened again as it stands
+            // on the disk, where a change not committed is undone.
+        }
+        if (!kirjanpidossa) throw;
+        return virhe;
+    }
+}
+
 KaudenVaihtoTulos tulos(KaudenVaihtoTulos::Tila tila) {
     KaudenVaihtoTulos t;
     t.tila = tila;
@@ -236,54 +267,121 @@ QString kaudenVaihtoT(const char* text) {
     return core::TranslateStr(QStringLiteral("frmKaudenVaihto"), QString::fromUtf8(text));
 }
 
-// The vouchers and entries the change cannot carry: a voucher without a
-// date, and any key, number, amount or date of a voucher or an entry that
-// the program never writes, each named by its voucher.
-QStringList kantamattomatTositteet(dao::Database& db) {
-    const auto T = kaudenVaihtoT;
+// A column of the pass as a message names its value: as stored when the
+// program never writes it so, nothing for Null.
+QString nimeksi(const dao::RowPass& rs, int c) {
+    if (const std::optional<QString> arvo = rs.fault(c)) return *arvo;
+    return rs.isNull(c) ? QStringLiteral("Null") : QString::number(core::NzLong(rs.value(c)));
+}
+
+// A column of a pass, by its name.
+struct Sarake {
+    const char* nimi;
+    int c;
+};
+Sarake sarake(const dao::RowPass& rs, const char* nimi) { return {nimi, rs.column(QLatin1String(nimi))}; }
+
+// What the change reads of the year's vouchers and entries before anything
+// moves.
+struct Kannettavat {
+    // What it cannot carry, each named by its voucher (an entry without one
+    // by its own key).
     QStringList syyt;
+    // The vouchers that hold an entry.
+    std::unordered_set<std::int64_t> viennilliset;
+};
+
+// The vouchers and entries the change cannot carry: a voucher without a
+// date or dated outside the year to close (alku to loppu, as the statements
+// compare dates; the program's own work vouchers aside), an entry whose
+// voucher is not in the book, an entry whose account is not in the chart,
+// and any key, number, amount or date of a voucher or an entry that the
+// program never writes. The amounts of such an entry would be moved into
+// the closed year but left out of its opening entries. Every entry of the
+// table is read as stored, in no index's order.
+Kannettavat kantamattomatTositteet(dao::Database& db, const dao::Date& alku, const dao::Date& loppu) {
+    const auto T = kaudenVaihtoT;
+    Kannettavat k;
     std::unordered_map<std::int64_t, QString> nimet;  // toID -> the voucher's name
     {
-        dao::RowPass rs(db, QStringLiteral("SELECT toID, toNumero, toPvm FROM [to] ORDER BY toNumero, toID"));
-        const char* const sarakkeet[] = {"toID", "toNumero", "toPvm"};
+        dao::RowPass rs(db, QStringLiteral("SELECT toID, toNumero, toPvm, toAutomaatti FROM [to] ORDER BY toNumero, toID"));
+        const Sarake sarakkeet[] = {sarake(rs, "toID"), sarake(rs, "toNumero"), sarake(rs, "toPvm")};
+        const int id = sarakkeet[0].c, numero = sarakkeet[1].c, pvm = sarakkeet[2].c;
+        const int automaatti = rs.column(QStringLiteral("toAutomaatti"));
         while (rs.next()) {
-            const QString nimi = T("Tosite") + u' ' + rs.fault(1).value_or(rs.value(1).toString());
-            if (!rs.fault(0)) nimet[rs.value(0).toLong()] = nimi;
-            if (rs.isNull(2)) syyt << nimi + QStringLiteral(": ") + T("tositteella ei ole päivämäärää.");
-            for (int c = 0; c < 3; ++c)
-                if (const std::optional<QString> arvo = rs.fault(c))
-                    syyt << nimi + QStringLiteral(": ") + T("arvo, jota ohjelma ei kirjoita:") + u' ' +
-                                QLatin1String(sarakkeet[c]) + QStringLiteral(" = ") + *arvo;
+            const QString nimi = T("Tosite") + u' ' + (rs.isNull(numero) ? QString() : nimeksi(rs, numero));
+            if (!rs.fault(id)) nimet[rs.value(id).toLong()] = nimi;
+            if (rs.isNull(pvm)) {
+                k.syyt << nimi + QStringLiteral(": ") + T("tositteella ei ole päivämäärää.");
+            } else if (!rs.fault(pvm) && (rs.fault(automaatti) || !core::NzBoolean(rs.value(automaatti)))) {
+                const dao::Date d = rs.value(pvm).toDate();
+                if (d < alku || d > loppu)
+                    k.syyt << nimi + QStringLiteral(": ") + T("tositteen päivämäärä ei ole päättyvällä tilikaudella:") +
+                                  u' ' + d.toShortString() +
+                                  (d.hasTime() ? u' ' + d.time().toString(QStringLiteral("H:mm")) : QString());
+            }
+            for (const Sarake& c : sarakkeet)
+                if (const std::optional<QString> arvo = rs.fault(c.c))
+                    k.syyt << nimi + QStringLiteral(": ") + T("arvo, jota ohjelma ei kirjoita:") + u' ' +
+                                  QLatin1String(c.nimi) + QStringLiteral(" = ") + *arvo;
         }
     }
-    dao::RowPass rs(db, QStringLiteral("SELECT vitoID, viID, vitlID, vikpID, viArvo FROM vi ORDER BY vitoID, viID"));
-    const char* const sarakkeet[] = {"vitoID", "viID", "vitlID", "vikpID", "viArvo"};
-    while (rs.next()) {
-        const auto it = rs.fault(0) || rs.isNull(0) ? nimet.end() : nimet.find(rs.value(0).toLong());
-        const QString nimi =
-            it != nimet.end() ? it->second : T("Vienti") + u' ' + rs.fault(1).value_or(rs.value(1).toString());
-        for (int c = 0; c < 5; ++c)
-            if (const std::optional<QString> arvo = rs.fault(c))
-                syyt << nimi + QStringLiteral(": ") +
-                            (c == 4 ? T("viennin summa ei ole luku:")
-                                    : T("arvo, jota ohjelma ei kirjoita:") + u' ' + QLatin1String(sarakkeet[c]) +
-                                          QStringLiteral(" =")) +
-                            u' ' + *arvo;
+    std::unordered_set<std::int64_t> tilit;
+    {
+        dao::RowPass rs(db, QStringLiteral("SELECT tlID FROM tl"));
+        const int id = rs.column(QStringLiteral("tlID"));
+        while (rs.next())
+            if (!rs.fault(id) && !rs.isNull(id)) tilit.insert(rs.value(id).toLong());
     }
-    return syyt;
+    // The entries in the order of their vouchers' keys, as the reasons are told.
+    struct Syy {
+        std::int64_t tosite, vienti;
+        QString teksti;
+    };
+    std::vector<Syy> syyt;
+    dao::RowPass rs(db, QStringLiteral("SELECT vitoID, viID, vitlID, vikpID, viArvo FROM vi"));
+    const Sarake sarakkeet[] = {sarake(rs, "vitoID"), sarake(rs, "viID"), sarake(rs, "vitlID"), sarake(rs, "vikpID"),
+                                sarake(rs, "viArvo")};
+    const int tosite = sarakkeet[0].c, vienti = sarakkeet[1].c, tili = sarakkeet[2].c, arvo = sarakkeet[4].c;
+    while (rs.next()) {
+        const bool toLuettu = !rs.fault(tosite) && !rs.isNull(tosite);
+        const std::int64_t toID = toLuettu ? rs.value(tosite).toLong() : std::numeric_limits<std::int64_t>::min();
+        const std::int64_t viID = rs.fault(vienti) || rs.isNull(vienti) ? 0 : rs.value(vienti).toLong();
+        if (toLuettu) k.viennilliset.insert(toID);
+        const auto it = toLuettu ? nimet.find(toID) : nimet.end();
+        const QString nimi = it != nimet.end() ? it->second : T("Vienti") + u' ' + nimeksi(rs, vienti);
+        auto syy = [&](const QString& teksti) { syyt.push_back({toID, viID, nimi + QStringLiteral(": ") + teksti}); };
+        if (it == nimet.end() && !rs.fault(tosite))
+            syy(T("viennin tositetta ei ole kirjanpidossa:") + QStringLiteral(" vitoID = ") + nimeksi(rs, tosite));
+        if (!rs.fault(tili) && (rs.isNull(tili) || tilit.count(rs.value(tili).toLong()) == 0))
+            syy(T("viennin tiliä ei ole tilikartassa:") + QStringLiteral(" vitlID = ") + nimeksi(rs, tili));
+        for (const Sarake& c : sarakkeet)
+            if (const std::optional<QString> f = rs.fault(c.c))
+                syy((c.c == arvo ? T("viennin summa ei ole luku:")
+                                 : T("arvo, jota ohjelma ei kirjoita:") + u' ' + QLatin1String(c.nimi) +
+                                       QStringLiteral(" =")) +
+                    u' ' + *f);
+    }
+    std::stable_sort(syyt.begin(), syyt.end(),
+                     [](const Syy& a, const Syy& b) { return std::tie(a.tosite, a.vienti) < std::tie(b.tosite, b.vienti); });
+    for (const Syy& s : syyt) k.syyt << s.teksti;
+    return k;
 }
 
 // What the change cannot carry: a new year outside the years a book holds,
-// or the vouchers of kantamattomatTositteet.
-std::optional<KaudenVaihtoTulos> kantamattomat(dao::Database& db, const KaudenVaihtoValinnat& valinnat) {
+// or the vouchers of kantamattomatTositteet. The vouchers that hold an
+// entry go into viennilliset.
+std::optional<KaudenVaihtoTulos> kantamattomat(dao::Database& db, const KaudenVaihtoValinnat& valinnat,
+                                               std::unordered_set<std::int64_t>& viennilliset) {
     for (const dao::Date& d : {VuodenPaasta(valinnat.alku), VuodenPaasta(valinnat.loppu)}) {
         const int vuosi = d.date().year();
         if (vuosi < kEnsimmainenVuosi || vuosi > kViimeinenVuosi) return tulos(KaudenVaihtoTulos::UusiVuosiUlkona);
     }
-    const QStringList syyt = kantamattomatTositteet(db);
-    if (syyt.isEmpty()) return std::nullopt;
+    Kannettavat k = kantamattomatTositteet(db, valinnat.alku, valinnat.loppu);
+    viennilliset = std::move(k.viennilliset);
+    if (k.syyt.isEmpty()) return std::nullopt;
     KaudenVaihtoTulos esto = tulos(KaudenVaihtoTulos::EiKanneta);
-    esto.kantamattomat = syyt;
+    esto.kantamattomat = k.syyt;
     return esto;
 }
 
@@ -292,12 +390,13 @@ std::optional<KaudenVaihtoTulos> kantamattomat(dao::Database& db, const KaudenVa
 // entries computed from it (into avaus). The refusal, if any; the caller
 // rolls back or commits.
 std::optional<KaudenVaihtoTulos> tarkistaJaLaske(dao::Database& db, const KaudenVaihtoValinnat& valinnat,
-                                                 const KaudenVaihtoSeuranta& s, Avaus& avaus) {
+                                                 const KaudenVaihtoSeuranta& s, Avaus& avaus,
+                                                 std::unordered_set<std::int64_t>& viennilliset) {
     const dao::Date alku = valinnat.alku;
     const dao::Date loppu = valinnat.loppu;
     if (!core::TilikausiEnnallaan(db, alku, loppu) || alku != core::TilikausiAlku || loppu != core::TilikausiLoppu)
         return tulos(KaudenVaihtoTulos::VaihdettuMuualla);
-    if (std::optional<KaudenVaihtoTulos> esto = kantamattomat(db, valinnat)) return esto;
+    if (std::optional<KaudenVaihtoTulos> esto = kantamattomat(db, valinnat, viennilliset)) return esto;
     long tulosMaID = 0;
     if (valinnat.teeAvausviennit) {
         reports::TiliErottelu = true;
@@ -347,15 +446,18 @@ KaudenVaihtoTulos VaihdaTilikausi(const KaudenVaihtoValinnat& valinnat, const Ka
 
     // Each date moves on by itself: the previous year's new dates are not
     // taken from the closed year's.
-    const Tilikaudet uudet{VuodenPaasta(core::TilikausiAlku), VuodenPaasta(core::TilikausiLoppu),
-                           VuodenPaasta(core::EdTilikausiAlku), VuodenPaasta(core::EdTilikausiLoppu)};
+    const Tilikaudet vanhat{core::TilikausiAlku, core::TilikausiLoppu, core::EdTilikausiAlku, core::EdTilikausiLoppu};
+    const Tilikaudet uudet{VuodenPaasta(vanhat.alku), VuodenPaasta(vanhat.loppu), VuodenPaasta(vanhat.edAlku),
+                           VuodenPaasta(vanhat.edLoppu)};
 
     std::vector<KaudenVaihtoTulos::TyhjaTosite> tyhjat;
+    std::exception_ptr levyvirhe;
     const int syvyys = db.transactionDepth();
     db.BeginTrans();
     try {
         Avaus avaus;
-        if (const std::optional<KaudenVaihtoTulos> esto = tarkistaJaLaske(db, valinnat, s, avaus)) {
+        std::unordered_set<std::int64_t> viennilliset;
+        if (const std::optional<KaudenVaihtoTulos> esto = tarkistaJaLaske(db, valinnat, s, avaus, viennilliset)) {
             // The refusal of a model without an income model keeps the
             // emptied work tables; the others leave the book as it was.
             if (esto->tila == KaudenVaihtoTulos::EiTuloslaskelmaa)
@@ -371,7 +473,7 @@ KaudenVaihtoTulos VaihdaTilikausi(const KaudenVaihtoValinnat& valinnat, const Ka
         valmis(s, 2);
 
         vaihe(s, core::TranslateStr(QStringLiteral("frmKaudenVaihto"), QStringLiteral("Siirretään viennit vertailutietoihin.")));
-        tyhjat = siirraVertailutietoihin(db, s);
+        tyhjat = siirraVertailutietoihin(db, s, viennilliset);
         valmis(s, 3);
 
         vaihe(s, core::TranslateStr(QStringLiteral("frmKaudenVaihto"), QStringLiteral("Poistetaan viennit.")));
@@ -390,10 +492,11 @@ KaudenVaihtoTulos VaihdaTilikausi(const KaudenVaihtoValinnat& valinnat, const Ka
 
         vaihe(s, core::TranslateStr(QStringLiteral("frmKaudenVaihto"), QStringLiteral("Siirretään budjetit.")));
         siirraBudjetit(db);
-        db.CommitTrans();
+        levyvirhe = vahvista(db, vanhat, uudet);
     } catch (...) {
         // Nothing of the change is kept: the transaction is undone, and the
-        // failure goes on to the window.
+        // failure goes on to the window. Every step stops at its first
+        // failure, so none runs on outside the transaction.
         peru(db, syvyys);
         throw;
     }
@@ -408,6 +511,7 @@ KaudenVaihtoTulos VaihdaTilikausi(const KaudenVaihtoValinnat& valinnat, const Ka
     valmis(s, 7);
     KaudenVaihtoTulos tehty = tulos(KaudenVaihtoTulos::Tehty);
     tehty.tyhjat = std::move(tyhjat);
+    tehty.levyvirhe = levyvirhe;
     return tehty;
 }
 

@@ -15,7 +15,9 @@
 // transaction, so the book's year always matches the vouchers it holds. The
 // shared globals (the four dates and the report period) change only after
 // the book has been committed; a failure leaves them and the book as they
-// were, and the error reaches the caller.
+// were, and the error reaches the caller. Every step stops at its first
+// failure. A commit that fails at its last writes is looked into: when the
+// book holds the change, it is done, and the disk's error goes with it.
 
 #include "core/globals.h"
 #include "platform/dao/currency.h"
@@ -24,6 +26,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -93,6 +96,9 @@ struct KaudenVaihtoTulos {
         dao::Date pvm;
     };
     std::vector<TyhjaTosite> tyhjat;
+    // Tehty: the error the disk gave at the end of the commit when the
+    // change was in the book all the same; empty otherwise.
+    std::exception_ptr levyvirhe;
     // EiKanneta: each voucher or entry that cannot be carried, with why.
     QStringList kantamattomat;
 };
@@ -118,10 +124,12 @@ struct KaudenVaihtoTulos {
 // that no year is closed twice or from dates the book no longer holds. A database error rolls the whole change back and is
 // raised again. Before anything is written the change also refuses a new
 // year that would fall outside the years 100 to 9999 (UusiVuosiUlkona), and
-// a voucher without a date or with a value the program never writes (an
-// amount that is no number, a key or a number out of range) in itself or
-// in an entry (EiKanneta): such a voucher would be carried into the closed
-// year as it is, or left out of its opening entries.
+// a voucher without a date, dated outside the year to close, or with a
+// value the program never writes (an amount that is no number, a key or a
+// number out of range) in itself or in an entry, and an entry whose voucher
+// or account is not in the book (EiKanneta): such a voucher or entry would
+// be carried into the closed year as it is, or left out of its opening
+// entries. A voucher moves only with its entries.
 KaudenVaihtoTulos VaihdaTilikausi(const KaudenVaihtoValinnat& valinnat, const KaudenVaihtoSeuranta& seuranta = {});
 
 // The same day one calendar year later; 29 February becomes 28 February.

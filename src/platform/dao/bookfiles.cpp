@@ -168,8 +168,9 @@ const std::vector<SchemaRow>& engineRows() {
 
 namespace {
 
-// Refuses a book that holds definitions the program does not make: the
-// rows that are not the database layer's own are given to the layout.
+// Refuses a book that holds definitions the program does not make, or
+// whose tables lack columns the program reads: the rows that are not the
+// database layer's own are given to the layout.
 void refuseForeign(const QString& path, const std::vector<SchemaRow>& rows) {
     const std::shared_ptr<const BookLayout> layout = DBEngine::bookLayout();
     if (!layout) return;
@@ -177,6 +178,7 @@ void refuseForeign(const QString& path, const std::vector<SchemaRow>& rows) {
     for (const SchemaRow& r : rows)
         if (std::find(engineRows().begin(), engineRows().end(), r) == engineRows().end()) theirs.push_back(r);
     std::vector<ForeignDefinition> foreign = layout->foreign(theirs);
+    if (foreign.empty()) foreign = layout->lacking(theirs);
     if (!foreign.empty()) throw ForeignLayout(path, std::move(foreign));
 }
 
@@ -252,6 +254,8 @@ BookCheck lookAtFile(const QString& path) {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly)) return BookCheck::Undecided;  // the open reports why
         stored = f.read(100);
+        // A read the disk failed says nothing of what the file is.
+        if (stored.size() < 100 && f.size() >= 100) raise(err::DiskError, path);
     }
     quint32 id = 0;
     if (const auto judged = judgeHeader(path, stored, id)) return *judged;

@@ -2,8 +2,13 @@
 #include "platform/dao/textcompare.h"
 #include "platform/fso/fso.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <atomic>
+#include <cerrno>
+#include <sys/statvfs.h>
+#include <unistd.h>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -36,6 +41,10 @@ void Connection::commitPoint() const {
 }
 
 sqlite3_stmt* Connection::acquire(const QString& sql) {
+    // A transaction the engine has undone by itself is not gone on with:
+    // what would run now would run outside it, each statement a commit of
+    // its own, while the program takes it for part of the transaction.
+    if (txDepth > 0 && sqlite3_get_autocommit(db_)) raise(err::TransactionEnded);
     const std::string key = sql.toStdString();
     auto it = freeStmts_.find(key);
     if (it != freeStmts_.end() && !it->second.empty()) {
@@ -92,11 +101,21 @@ long Connection::exec(const QString& sql, const Params& params, jet::StatementKi
     drainCursors();
     StatementLease s(*this, sql);
     bindAll(s, params);
+    // A write that commits as it ends: the book's change counter before it.
+    const bool autocommit = sqlite3_get_autocommit(db_) != 0;
+    const bool commit = !autocommit && sql == QLatin1String("COMMIT");
+    std::optional<std::uint32_t> began;
+    if (commit) began = writeBegan_;
+    else if (autocommit && !sqlite3_stmt_readonly(s)) began = changeCounter();
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
     }
     // fail() reads the engine's message before the lease resets the statement.
-    if (rc != SQLITE_DONE) fail(rc, sql, kind);
+    if (rc != SQLITE_DONE) {
+        if (commit || began) failAtEndOfWrite(rc, sql, kind, began);
+        fail(rc, sql, kind);
+    }
+    if (autocommit && sql == QLatin1String("BEGIN IMMEDIATE")) writeBegan_ = changeCounter();
     lastChanges = sqlite3_changes(db_);
     // A key the engine gave past the program's keys (the table's sequence
     // was past them) is refused: the transaction that holds the row undoes it.
@@ -117,6 +136,84 @@ void Connection::refuseKeyPastRangeIn(const QString& insert) {
     const TableColumns& cols = tableColumns(table);
     for (const TableColumn& c : cols)
         if (c.counter) refuseKeyPastRange(table);
+}
+
+std::optional<std::uint32_t> Connection::changeCounter() const {
+    if (path_.isEmpty()) return std::nullopt;
+    // Read through the engine's own handle of the file: a handle of our own,
+    // closed again, would let go of the engine's locks on it.
+    sqlite3_file* f = nullptr;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || !f->pMethods)
+        return std::nullopt;
+    unsigned char b[4] = {};
+    if (f->pMethods->xRead(f, b, 4, 24) != SQLITE_OK) return std::nullopt;
+    return std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 | std::uint32_t(b[3]);
+}
+
+Connection::Outcome Connection::outcomeOfWrite(std::optional<std::uint32_t> began) const {
+    // A journal left is played back by the next reader: nothing of the
+    // write stays. (The book's journal is deleted as the commit's last step.)
+    const char* journal = sqlite3_filename_journal(sqlite3_db_filename(db_, "main"));
+    if (journal && QFileInfo::exists(QFile::decodeName(journal))) return Outcome::NotStored;
+    const std::optional<std::uint32_t> now = changeCounter();
+    if (!began || !now) return Outcome::Unknown;
+    if (*now == *began) return Outcome::NotStored;
+    return *now == *began + 1 ? Outcome::Stored : Outcome::Unknown;
+}
+
+void Connection::failAtEndOfWrite(int rc, const QString& sql, jet::StatementKind kind,
+                                  std::optional<std::uint32_t> began) {
+    const int ext = sqlite3_extended_errcode(db_);
+    const int number = fileErrorNumber(ext ? ext : rc, sqlite3_system_errno(db_), path_);
+    // Only a disk that failed can leave the outcome in doubt.
+    if (number == 0 || number == err::BookReplaced) fail(rc, sql, kind);
+    const Outcome outcome = outcomeOfWrite(began);
+    if (outcome == Outcome::NotStored) fail(rc, sql, kind);
+    const QString cause = errorText(number, path_);
+    if (outcome == Outcome::Unknown) raise(err::CommitOutcomeUnknown, cause);
+    lastChanges = sqlite3_changes(db_);
+    raise(err::StoredDespiteDiskError, cause);
+}
+
+int fileErrorNumber(int rc, int sysErrno, const QString& book) {
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_FULL) return err::DiskFull;
+    if (primary == SQLITE_READONLY) {
+        // The book's file is no longer the one opened, or the engine may not
+        // write to it (or to its journal or folder).
+        return rc == SQLITE_READONLY_DBMOVED ? err::BookReplaced : err::ReadOnly;
+    }
+    if (primary != SQLITE_IOERR && primary != SQLITE_CANTOPEN) return 0;
+    // What the system said names the cause, whichever call it was.
+    switch (sysErrno) {
+    case ENOSPC:
+    case EDQUOT:
+        return err::DiskFull;
+    case EROFS:
+        return err::DiskReadOnly;
+    default:
+        break;
+    }
+    if (primary == SQLITE_CANTOPEN) {
+        if (sysErrno == EACCES || sysErrno == EPERM) return err::NoPermission;
+        // The engine tries a file it could not open for writing once more
+        // for reading, and a journal that could not be made is then "not
+        // there": beside a book that is there, the disk is asked instead.
+        if (sysErrno == ENOENT || sysErrno == ENOTDIR) {
+            if (book.isEmpty() || !QFileInfo::exists(book)) return err::FileNotFound;
+            struct statvfs fs {};
+            if (::statvfs(QFile::encodeName(QFileInfo(book).absolutePath()).constData(), &fs) == 0) {
+                if (fs.f_flag & ST_RDONLY) return err::DiskReadOnly;
+                if (fs.f_bavail == 0) return err::DiskFull;
+            }
+        }
+    }
+    return err::DiskError;
+}
+
+int writeRefusalNumber(const QString& path) {
+    if (::access(QFile::encodeName(path).constData(), W_OK) == 0) return err::DiskError;
+    return errno == EROFS ? err::DiskReadOnly : errno == ENOENT ? err::FileNotFound : err::NoPermission;
 }
 
 std::optional<DaoError> refusalOf(sqlite3* db, int rc, jet::StatementKind kind) {
@@ -188,19 +285,17 @@ void Connection::fail(int rc, const QString& context, jet::StatementKind kind) {
     case SQLITE_LOCKED:
         raise(err::Locked);
     case SQLITE_READONLY:
-        // The file the connection has open is no longer the book's.
-        if (code == SQLITE_READONLY_DBMOVED) raise(err::BookReplaced, path_);
-        raise(err::ReadOnly);
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+        // The disk named by what it said: full, taking no writes, failing; a
+        // file the engine could not open (its journal, say) is not taken for
+        // a book that is not there.
+        raise(fileErrorNumber(code, sqlite3_system_errno(db_), path_), path_);
     case SQLITE_CORRUPT:
         raise(err::CannotOpenDatabase, path_);
     case SQLITE_NOTADB:
         raise(err::UnrecognizedFormat, path_);
-    case SQLITE_FULL:
-        raise(err::DiskFull);
-    case SQLITE_IOERR:
-        raise(err::DiskError);
-    case SQLITE_CANTOPEN:
-        raise(err::FileNotFound, path_);
     case SQLITE_PERM:
     case SQLITE_AUTH:
         raise(err::NoPermission, path_);

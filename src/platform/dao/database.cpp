@@ -72,8 +72,9 @@ void checkFile(const QString& path, bool readOnly) {
     }
 }
 
-// Maps a failure of the first read of a file to the engine's error.
-[[noreturn]] void openFailure(int rc, const QString& path) {
+// Maps a failure of the first read of a file to the engine's error;
+// sysErrno is what the system said of the failing call.
+[[noreturn]] void openFailure(int rc, const QString& path, int sysErrno = 0) {
     switch (rc & 0xff) {
     case SQLITE_NOTADB:
         raise(err::UnrecognizedFormat, path);
@@ -87,7 +88,11 @@ void checkFile(const QString& path, bool readOnly) {
     case SQLITE_AUTH:
         raise(err::NoPermission, path);
     case SQLITE_CANTOPEN:
-        raise(err::FileNotFound, path);
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+        // The file is there (checkFile): a disk that fails, is full or takes
+        // no writes is no damaged book, nor one that is not found.
+        raise(fileErrorNumber(rc, sysErrno, path), path);
     default:
         raise(err::CannotOpenDatabase, path);
     }
@@ -130,10 +135,10 @@ sqlite3* openPrivate(const QString& path, bool readOnly, BoundedWork* work = nul
     const int rc = run(h, "SELECT count(*) FROM sqlite_master");
     if (rc != SQLITE_OK) {
         refuseWhatTheBookAsks(h, rc, path);
-        const int ext = sqlite3_extended_errcode(h);
+        const int ext = sqlite3_extended_errcode(h), sys = sqlite3_system_errno(h);
         sqlite3_close_v2(h);
         if (work) work->raiseIfStopped(path);
-        openFailure(ext ? ext : rc, path);
+        openFailure(ext ? ext : rc, path, sys);
     }
     if (undecided) confirmIsBook(h, path);
     return h;
@@ -163,6 +168,10 @@ void removeWorkFile(const QString& file) {
     QFile::remove(file);
     QFile::remove(file + QStringLiteral("-journal"));
 }
+
+// The engine's error for a failure of the file layer: a full disk (the
+// layer's number 61) or any other.
+int diskErrorOf(const fso::Error& e) { return e.number() == 61 ? err::DiskFull : err::DiskError; }
 
 // Maps a failure of the compaction's VACUUM INTO to the engine's error: the
 // source is damaged only when the engine says so. Anything else (a copy the
@@ -282,8 +291,11 @@ int quickCheck(sqlite3* h) {
     if (rc == SQLITE_OK) {
         rc = sqlite3_step(s);
         if (rc == SQLITE_ROW) {
-            const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-            rc = (t && QByteArray(t) == "ok") ? SQLITE_OK : SQLITE_CORRUPT;
+            const QByteArray t(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+            // A page the disk failed to read is no damage found.
+            const qsizetype code = t.indexOf("error code=");
+            const bool unread = code >= 0 && (t.mid(code + 11).toInt() & 0xff) == SQLITE_IOERR;
+            rc = t == "ok" ? SQLITE_OK : unread ? SQLITE_IOERR_READ : SQLITE_CORRUPT;
         } else if (rc != SQLITE_DONE) {
             rc = sqlite3_extended_errcode(h);
         }
@@ -340,10 +352,20 @@ void refuseDamagedAfterJournal(const QString& path) {
 
 sqlite3* openHandle(const QString& path, int flags, int busyMs, const std::function<void(sqlite3*)>& beforeFirstRead) {
     sqlite3* h = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &h, flags | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
+    int rc = SQLITE_OK;
+    // A file the engine could open only for reading, as it does when the
+    // opening for writing fails, is tried once more: a disk that failed
+    // once is not taken for a book that may not be written.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &h, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc != SQLITE_OK) {
+            const int ext = h ? sqlite3_extended_errcode(h) : rc, sys = h ? sqlite3_system_errno(h) : 0;
+            sqlite3_close_v2(h);
+            openFailure(ext, path, sys);
+        }
+        if (!(flags & SQLITE_OPEN_READWRITE) || sqlite3_db_readonly(h, "main") != 1) break;
         sqlite3_close_v2(h);
-        openFailure(rc, path);
+        if (attempt == 1) raise(writeRefusalNumber(path), path);
     }
     sqlite3_extended_result_codes(h, 1);
     guardAgainstTheBook(h, true);
@@ -357,9 +379,9 @@ sqlite3* openHandle(const QString& path, int flags, int busyMs, const std::funct
     rc = run(h, "PRAGMA synchronous=EXTRA");
     if (rc != SQLITE_OK) {
         refuseWhatTheBookAsks(h, rc, path);
-        const int ext = sqlite3_extended_errcode(h);
+        const int ext = sqlite3_extended_errcode(h), sys = sqlite3_system_errno(h);
         sqlite3_close_v2(h);
-        openFailure(ext ? ext : rc, path);
+        openFailure(ext ? ext : rc, path, sys);
     }
     return h;
 }
@@ -380,6 +402,16 @@ WorkWatchScope::WorkWatchScope(WorkWatch watch) : previous_(std::exchange(curren
 WorkWatchScope::~WorkWatchScope() { currentWatch() = std::move(previous_); }
 
 Database DBEngine::OpenDatabase(const QString& path, bool readOnly) {
+    // A disk's passing error does not keep a sound book closed.
+    try {
+        return openDatabaseOnce(path, readOnly);
+    } catch (const DaoError& e) {
+        if (e.number() != err::DiskError) throw;
+    }
+    return openDatabaseOnce(path, readOnly);
+}
+
+Database DBEngine::openDatabaseOnce(const QString& path, bool readOnly) {
     checkFile(path, readOnly);
     const QString canonical = QFileInfo(path).canonicalFilePath();
     auto& reg = registry();
@@ -402,9 +434,10 @@ Database DBEngine::OpenDatabase(const QString& path, bool readOnly) {
         rc = quickCheck(h);
         if (rc != SQLITE_OK) {
             refuseWhatTheBookAsks(h, rc, path);
+            const int sys = sqlite3_system_errno(h);
             sqlite3_close_v2(h);
             work.raiseIfStopped(path);
-            openFailure(rc, path);
+            openFailure(rc, path, sys);
         }
         // A damaged book is repaired without its triggers; a sound one that
         // carries one is refused.
@@ -412,10 +445,10 @@ Database DBEngine::OpenDatabase(const QString& path, bool readOnly) {
     }
     BoundedWork::off(h);
     if (rc != SQLITE_OK) {
-        const int ext = sqlite3_extended_errcode(h);
+        const int ext = sqlite3_extended_errcode(h), sys = sqlite3_system_errno(h);
         sqlite3_close_v2(h);
         work.raiseIfStopped(path);
-        openFailure(ext ? ext : rc, path);
+        openFailure(ext ? ext : rc, path, sys);
     }
     if (rc == SQLITE_OK && !readOnly) {
         // A book that another program is writing is refused at once.
@@ -430,9 +463,9 @@ Database DBEngine::OpenDatabase(const QString& path, bool readOnly) {
     if (rc == SQLITE_OK) rc = run(h, "PRAGMA cache_size=-65536");
     if (rc != SQLITE_OK) {
         refuseWhatTheBookAsks(h, rc, path);
-        const int ext = sqlite3_extended_errcode(h);
+        const int ext = sqlite3_extended_errcode(h), sys = sqlite3_system_errno(h);
         sqlite3_close_v2(h);
-        openFailure(ext ? ext : rc, path);
+        openFailure(ext ? ext : rc, path, sys);
     }
     setBusyWait(h, gBusyTimeoutMs);
     auto conn = std::make_shared<Connection>(h, canonical, readOnly);
@@ -549,7 +582,8 @@ bool bindAndStep(sqlite3_stmt* s, const QString& kind, const QString& name, cons
 // of kind "known" a table and one value its indexes hold of a lost row (the
 // column, a tab and the value), rows of kind "left out" a definition of the
 // damaged book left out (its name, and its kind, a tab and its text), a row
-// of kind "unread" that some of its definitions could not be read.
+// of kind "unread" that some of its definitions could not be read. False
+// when it could not be written; DiskFull or DiskError when the disk refused.
 bool writeRepairMark(sqlite3* h, const FileState& damaged, const RepairReport& report) {
     const QByteArray table = kRepairMarkTable.toUtf8();
     if (run(h, "BEGIN") != SQLITE_OK) return false;
@@ -575,8 +609,11 @@ bool writeRepairMark(sqlite3* h, const FileState& damaged, const RepairReport& r
     if (report.definitionsUnread) ok = ok && bindAndStep(s, QStringLiteral("unread"), QString(), QString());
     sqlite3_finalize(s);
     ok = ok && run(h, "COMMIT") == SQLITE_OK;
-    if (!ok) run(h, "ROLLBACK");
-    return ok;
+    if (ok) return true;
+    const int disk = diskFailureOf(h, sqlite3_extended_errcode(h));
+    run(h, "ROLLBACK");
+    if (disk) raise(disk);
+    return false;
 }
 
 std::optional<std::pair<FileState, RepairReport>> readRepairMark(sqlite3* h) {
@@ -629,7 +666,13 @@ bool markAndCheck(const QString& work, const FileState& damaged, const RepairRep
     sqlite3* h = openHandle(work, SQLITE_OPEN_READWRITE, 1000);
     bounded.on(h);
     fso::WritePoint("commit", work);
-    const bool ok = writeRepairMark(h, damaged, report) && integrityOk(h);
+    bool ok = false;
+    try {
+        ok = writeRepairMark(h, damaged, report) && integrityOk(h);
+    } catch (...) {
+        sqlite3_close_v2(h);
+        throw;
+    }
     sqlite3_close_v2(h);
     return ok;
 }
@@ -695,10 +738,10 @@ RepairReport DBEngine::RepairDatabase(const QString& path, const QString& target
         fso::WritePoint("compact", work);
         whole = writeRepairedCopy(src, definitions, work, layout.get(), readable, report, bounded) &&
                 markAndCheck(work, damaged, report, bounded);
-    } catch (const fso::Error&) {
+    } catch (const fso::Error& e) {
         sqlite3_close_v2(src);
         if (!work.isEmpty()) removeWorkFile(work);
-        raise(err::DiskError);
+        raise(diskErrorOf(e));
     } catch (...) {
         // The damaged file stays as it was; the work file goes. A rebuild
         // that failed because its work was stopped says so.
@@ -717,9 +760,9 @@ RepairReport DBEngine::RepairDatabase(const QString& path, const QString& target
     try {
         fso::SyncFile(work);
         fso::RenameFile(work, target);
-    } catch (const fso::Error&) {
+    } catch (const fso::Error& e) {
         removeWorkFile(work);
-        raise(err::DiskError);
+        raise(diskErrorOf(e));
     }
     return report;
 }
@@ -829,6 +872,17 @@ void Database::BeginTrans() {
     ++c.txDepth;
 }
 
+namespace {
+
+void undoFailedCommit(Connection& c) {
+    sqlite3_exec(c.db(), "ROLLBACK", nullptr, nullptr, nullptr);
+    c.takeBackRecordsetChanges(1);
+    c.txDepth = 0;
+    ++c.schemaStamp;
+}
+
+}  // namespace
+
 void Database::CommitTrans() {
     Connection& c = impl().connection();
     if (c.txDepth == 0) raise(err::CommitWithoutBegin);
@@ -843,16 +897,24 @@ void Database::CommitTrans() {
     c.commitPoint();
     try {
         c.exec(QStringLiteral("COMMIT"), {});
+    } catch (const DaoError& e) {
+        if (e.number() != err::StoredDespiteDiskError) {
+            undoFailedCommit(c);
+            throw;
+        }
+        // The work is in the book: the recordsets keep it, and the disk's
+        // error is told with it. The engine has ended the transaction.
+        if (!sqlite3_get_autocommit(c.db())) sqlite3_exec(c.db(), "ROLLBACK", nullptr, nullptr, nullptr);
+        c.keepRecordsetChanges(1);
+        c.txDepth = 0;
+        throw;
     } catch (...) {
         // A commit that fails (another program holding the file, or only
         // reading it) would leave the transaction open, and everything after
         // it would be lost when the book is closed. The work is undone
         // instead, in the recordsets too, and the caller told, so it is
         // whole or not at all.
-        sqlite3_exec(c.db(), "ROLLBACK", nullptr, nullptr, nullptr);
-        c.takeBackRecordsetChanges(1);
-        c.txDepth = 0;
-        ++c.schemaStamp;
+        undoFailedCommit(c);
         throw;
     }
     c.keepRecordsetChanges(1);
@@ -867,8 +929,10 @@ void Database::Rollback() {
     if (sqlite3_get_autocommit(c.db())) {
         // The engine has rolled the whole transaction back by itself (a
         // write that failed so): nothing of it is left but in the recordsets.
+        // Only this level ends: the levels around it are still open to their
+        // callers, and nothing runs in them until they are rolled back too.
         c.takeBackRecordsetChanges(1);
-        c.txDepth = 0;
+        c.txDepth = level;
         ++c.schemaStamp;
         return;
     }

@@ -484,6 +484,9 @@ public:
     // that a journal beside it (left by a write cut short) would leave
     // damaged once played back is CannotOpenDatabase before the journal is
     // played: the book and its journal are left as they are for the repair.
+    // DiskError (3043), DiskFull (3026) or DiskReadOnly (3958) when the disk
+    // fails, is full or takes no writes; a read that fails once is tried
+    // again before the open is refused.
     static Database OpenDatabase(const QString& path, bool readOnly = false);
     // The look at a book's names that every opening makes first, for a file
     // move or copy of a book and the files beside it: its path is one the
@@ -548,6 +551,9 @@ public:
     // slow without waiting long).
     static void setWorkBound(const WorkBound& bound);
     static WorkBound workBound();
+
+private:
+    static Database openDatabaseOnce(const QString& path, bool readOnly);
 };
 
 }  // namespace dao

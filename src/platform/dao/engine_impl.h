@@ -73,7 +73,11 @@ public:
     // The same work undone.
     void takeBackRecordsetChanges(int depth);
 
-    // Runs translated SQL with bound values; returns the rows changed.
+    // Runs translated SQL with bound values; returns the rows changed. A
+    // statement that ends a write (a COMMIT, or a write outside any
+    // transaction) and fails as the disk fails is looked at again: when its
+    // work is in the book all the same it raises StoredDespiteDiskError, when
+    // that cannot be told CommitOutcomeUnknown, and otherwise the failure.
     long exec(const QString& sql, const Params& params, jet::StatementKind kind = jet::StatementKind::Other);
     // Raises the engine error of the last failure of this connection.
     [[noreturn]] void fail(int rc, const QString& context, jet::StatementKind kind = jet::StatementKind::Other);
@@ -102,8 +106,20 @@ private:
     // is its table's Counter.
     void refuseKeyPastRangeIn(const QString& insert);
 
+    // Whether the work of a write that failed as the disk failed is in the
+    // book: the book's change counter (as its header holds it on the disk)
+    // one past what it was when the write began, and no journal left that
+    // the next reader would play back.
+    enum class Outcome { NotStored, Stored, Unknown };
+    Outcome outcomeOfWrite(std::optional<std::uint32_t> began) const;
+    std::optional<std::uint32_t> changeCounter() const;
+    [[noreturn]] void failAtEndOfWrite(int rc, const QString& sql, jet::StatementKind kind,
+                                       std::optional<std::uint32_t> began);
+
     sqlite3* db_;
     QString path_;
+    // The change counter when the open transaction took the write lock.
+    std::optional<std::uint32_t> writeBegan_;
     bool readOnly_;
     std::unordered_map<std::string, std::vector<sqlite3_stmt*>> freeStmts_;
     QHash<QString, jet::Translation> translations_;
@@ -113,6 +129,17 @@ private:
     QHash<QString, TableColumns> columns_;  // by lower-case table name
     std::pair<std::int64_t, std::int64_t> columnsVersion_{-1, -1};  // schemaStamp, schema_version
 };
+
+// The error number of a failing file call of the engine (rc its extended
+// code, sysErrno what the system said), named by its cause: a full disk, a
+// disk that takes no writes, one that fails, a file that is not there or
+// may not be opened (book: the book whose file or journal it was, when
+// known). 0 when rc is no failure of a file call.
+int fileErrorNumber(int rc, int sysErrno, const QString& book = QString());
+// Why a file that is there cannot be opened for writing: a disk that takes
+// no writes, no permission, or (when the system lets it be written) a disk
+// that failed.
+int writeRefusalNumber(const QString& path);
 
 // Whether a table's own definition declares its key AUTOINCREMENT.
 bool declaredAutoIncrement(sqlite3* db, const QString& table);
@@ -282,11 +309,17 @@ DamagedDefinitions readDamagedDefinitions(sqlite3* src);
 // Builds a new book on dst, an empty file, from the damaged book open on src
 // (salvage.cpp): the layout's current definitions, made by the program's own
 // texts, with every row that can be read of the damaged book's tables of
-// their names, in the columns of their names. Raises CannotOpenDatabase when
-// the damaged book's definitions name none of the program's tables; the
-// report tells the rows that could not be read, and the damaged book's
-// definitions that are not the program's.
+// their names, in the columns of their names. The report tells the rows that
+// could not be read, and the damaged book's definitions that are not the
+// program's. Raises CannotOpenDatabase when
+// the damaged book's definitions name none of the program's tables, and
+// DiskFull or DiskError when the disk does not take the new book's writes.
 RepairReport salvageInto(sqlite3* src, const DamagedDefinitions& damaged, sqlite3* dst, const BookLayout& layout);
+// When rc, a failure of a write on h, is the disk's (full, failing, gone
+// read-only, or a file it would not make): DiskFull (no room) or DiskError;
+// 0 for any other failure. raiseIfDiskFailed raises it (salvage.cpp).
+int diskFailureOf(sqlite3* h, int rc);
+void raiseIfDiskFailed(sqlite3* h, int rc);
 
 class DatabaseImpl : public std::enable_shared_from_this<DatabaseImpl> {
 public:

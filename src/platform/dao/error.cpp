@@ -72,7 +72,19 @@ QString errorText(int number, const QString& arg) {
          QStringLiteral("Kirjanpidon '%1' paikalle on sen avaamisen jälkeen tullut toinen tiedosto (esimerkiksi "
                         "toisessa ohjelmassa palautettu varmuuskopio). Muutosta ei tallennettu; ohjelma ottaa "
                         "kirjanpidon käyttöön sellaisena kuin se nyt on.")},
+        {err::DiskReadOnly,
+         QStringLiteral("Levylle ei voi kirjoittaa: se on vain luku -tilassa (esimerkiksi irrotettava levy "
+                        "tai levyn virhe on estänyt kirjoittamisen).")},
+        {err::CommitOutcomeUnknown,
+         QStringLiteral("Levy ilmoitti tallennuksen lopussa virheestä (%1), eikä ohjelma voinut todeta, jäivätkö "
+                        "muutokset kirjanpitoon. Kirjanpito luetaan uudelleen: tarkista siitä, ovatko tiedot "
+                        "tallessa, ennen kuin kirjaat ne uudelleen.")},
+        {err::StoredDespiteDiskError,
+         QStringLiteral("Muutokset tallennettiin kirjanpitoon, mutta levy ilmoitti tallennuksen lopussa virheestä: "
+                        "%1")},
         {err::ValueNotWritten, QStringLiteral("Kirjanpidossa on arvo, jota ohjelma ei kirjoita: %1")},
+        {err::TransactionEnded,
+         QStringLiteral("Tietokanta perui kesken olleen muutoksen aiemman virheen vuoksi. Muutosta ei tallennettu.")},
         {err::PathTooLong,
          QStringLiteral("Tietokannan polku on pidempi kuin tietokantaohjelma voi käsitellä (yli 512 tavua), eikä "
                         "tietokantaa avattu: %1")},

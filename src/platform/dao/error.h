@@ -65,6 +65,10 @@ constexpr int BookReplaced = 3966;
 // A key, a number, an amount or a date in a book that the program never
 // writes: refused where it is read, never taken for another value.
 constexpr int ValueNotWritten = 3967;
+// The engine has undone a transaction by itself (a write of the book that
+// failed so) while the program still had it open: nothing more is run in it,
+// and nothing of it is in the book.
+constexpr int TransactionEnded = 3968;
 // What stands at a book's name, or at a name the engine uses beside it, is
 // not a file (a folder, a named pipe, a device, or a link to one): nothing
 // is opened.
@@ -76,6 +80,15 @@ constexpr int ForeignHeader = 3972;
 // name that is not UTF-8.
 constexpr int PathTooLong = 3973;
 constexpr int PathNotUtf8 = 3974;
+// A file system that takes no writes (mounted read-only): the disk, not the
+// book or its permissions.
+constexpr int DiskReadOnly = 3958;
+// The disk failed at the end of a commit whose outcome could not be read
+// back: the caller may not write the same work again before the book is read.
+constexpr int CommitOutcomeUnknown = 3959;
+// The disk failed at the end of a commit that is in the book all the same:
+// the work is stored, and the disk's error is told with it.
+constexpr int StoredDespiteDiskError = 3960;
 }  // namespace err
 
 // An error of the database engine: its number and a text for the user.

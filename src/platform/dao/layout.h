@@ -24,11 +24,13 @@ struct SchemaRow {
 
 // A definition of a book that no layout of the program has: its kind and
 // name, and the text that is not the program's (a column of a table, or the
-// whole definition).
+// whole definition); or, lacking, a table of the program's that lacks a
+// column the program reads, text that column's name.
 struct ForeignDefinition {
     QString type;
     QString name;
     QString text;
+    bool lacking = false;
     bool operator==(const ForeignDefinition&) const = default;
 };
 
@@ -39,6 +41,12 @@ public:
     // are not the program's, in their order; empty when every one is. The
     // database layer's own tables are not asked about.
     virtual std::vector<ForeignDefinition> foreign(const std::vector<SchemaRow>& rows) const = 0;
+    // The columns of the program's tables among rows (a book's whole
+    // schema, every definition in it the program's) that the program reads
+    // and the book lacks, as the upgrade leaves them: a column the upgrade
+    // adds when it is missing is not lacking. Each is told as a lacking
+    // definition of its table; empty when none lacks.
+    virtual std::vector<ForeignDefinition> lacking(const std::vector<SchemaRow>& rows) const { return {}; }
     // The definitions of the program's current layout, in the order the
     // program makes them: what a damaged book is rebuilt into.
     virtual std::vector<SchemaRow> current() const = 0;

@@ -814,6 +814,19 @@ void Recordset::Update() {
     std::optional<RecordsetImpl::Change> undo = r.before(
         r.editMode == EditMode::InProgress ? RecordsetImpl::Change::Kind::Edited : RecordsetImpl::Change::Kind::Added);
     const int slots = r.keyColumns;
+    // A write that is in the book though the disk failed as it was
+    // committed is the recordset's as any stored one; its error is told
+    // once the recordset holds it.
+    std::optional<DaoError> storedDespite;
+    auto write = [&](const QString& sql, const Params& values, jet::StatementKind kind) -> long {
+        try {
+            return c.exec(sql, values, kind);
+        } catch (const DaoError& e) {
+            if (e.number() != err::StoredDespiteDiskError) throw;
+            storedDespite = e;
+            return c.lastChanges;
+        }
+    };
     if (r.editMode == EditMode::InProgress) {
         for (int slot = 0; slot < slots; ++slot) {
             QStringList sets;
@@ -828,7 +841,7 @@ void Recordset::Update() {
             const QString sql = QStringLiteral("UPDATE ") + jet::quoteIdent(r.slotTables[size_t(slot)]) +
                                 QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) +
                                 QStringLiteral(" WHERE rowid = ?");
-            if (c.exec(sql, values, jet::StatementKind::Update) == 0) {
+            if (write(sql, values, jet::StatementKind::Update) == 0) {
                 // The row is gone from its table (another program deleted
                 // it): the recordset passes over it from now on, as over a
                 // row it deleted itself. The edit stays pending.
@@ -857,7 +870,7 @@ void Recordset::Update() {
                                           names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
                                           QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
                                           u')';
-            c.exec(sql, values, jet::StatementKind::Insert);
+            write(sql, values, jet::StatementKind::Insert);
             r.buffer.keys[size_t(slot)] = sqlite3_last_insert_rowid(c.db());
             any = true;
         }
@@ -869,6 +882,7 @@ void Recordset::Update() {
     }
     r.editMode = EditMode::None;
     r.changed(std::move(undo));
+    if (storedDespite) throw *storedDespite;
 }
 
 void Recordset::Delete() {
@@ -880,8 +894,14 @@ void Recordset::Delete() {
     Connection& c = *r.conn;
     c.drainCursors();
     RowData& row = r.row(r.pos);
-    c.exec(QStringLiteral("DELETE FROM ") + jet::quoteIdent(r.slotTables[0]) + QStringLiteral(" WHERE rowid = ?"),
-           {Variant(row.keys[0])}, jet::StatementKind::Delete);
+    try {
+        c.exec(QStringLiteral("DELETE FROM ") + jet::quoteIdent(r.slotTables[0]) + QStringLiteral(" WHERE rowid = ?"),
+               {Variant(row.keys[0])}, jet::StatementKind::Delete);
+    } catch (const DaoError& e) {
+        // Deleted, though the disk failed as the deletion was committed.
+        if (e.number() == err::StoredDespiteDiskError) row.deleted = true;
+        throw;
+    }
     row.deleted = true;
     r.changed(std::move(undo));
 }

@@ -25,8 +25,10 @@
 //
 // How many rows could not be read is told by the table's indexes, each of
 // which holds the key of every row: the keys an index holds that no read row
-// has. When no index of the table could be read through, the count is a
-// least number.
+// has, also when the table itself was read without a fault (a file torn
+// between a table and its indexes). When no index of the table could be
+// read through past a page of the table that could not be read, the count
+// is a least number.
 
 #include "platform/dao/engine_impl.h"
 
@@ -34,6 +36,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -90,11 +93,17 @@ bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::Case
     raise(err::CannotOpenDatabase, what);
 }
 
+// A write into the new book failed: the disk's failure is told as such.
+[[noreturn]] void cannotWrite(sqlite3* dst, const QString& what) {
+    raiseIfDiskFailed(dst, sqlite3_extended_errcode(dst));
+    cannotRebuild(dst, what);
+}
+
 // Runs one of the program's own statements on the new book; never a text
 // read from the damaged one.
 void runOrFail(sqlite3* db, const QByteArray& sql) {
     if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        cannotRebuild(db, QString::fromUtf8(sql.left(200)));
+        cannotWrite(db, QString::fromUtf8(sql.left(200)));
 }
 
 // Reads rows in key order past the pages that cannot be read (see the top
@@ -385,10 +394,20 @@ TableCopy copyTable(sqlite3* src, sqlite3* dst, const QString& table, const std:
     QByteArray values;
     for (int i = 1; i <= columns->count; ++i) values += (i > 1 ? ", ?" : "?") + QByteArray::number(i);
     Statement write(dst, "INSERT INTO " + quoted(table) + " (" + columns->write + ") VALUES (" + values + ')');
-    if (!write.ok()) cannotRebuild(dst, table);
+    if (!write.ok()) cannotWrite(dst, table);
     const auto take = [&](sqlite3_stmt* s, int first) {
         for (int i = 0; i < columns->count; ++i) sqlite3_bind_value(write, i + 1, sqlite3_column_value(s, first + i));
-        if (sqlite3_step(write) != SQLITE_DONE) ++out.notWritten;
+        // A row the new book refuses is one lost; a failure of the new
+        // book's file stops the rebuild and is told as the disk's, and so
+        // does one after which the engine has ended the rebuild's
+        // transaction: no row is written outside it.
+        if (const int rc = sqlite3_step(write); rc != SQLITE_DONE) {
+            raiseIfDiskFailed(dst, rc);
+            const int primary = sqlite3_extended_errcode(dst) & 0xff;
+            if (sqlite3_get_autocommit(dst) || primary == SQLITE_CANTOPEN || primary == SQLITE_NOMEM)
+                cannotRebuild(dst, table);
+            ++out.notWritten;
+        }
         sqlite3_reset(write);
         sqlite3_clear_bindings(write);
     };
@@ -399,7 +418,13 @@ TableCopy copyTable(sqlite3* src, sqlite3* dst, const QString& table, const std:
             KeyedRead::Result result = read.run([&](sqlite3_stmt* s) { take(s, 1); },
                                                 [&] { return highestKeyOf(src, table, schema, sequence, out); });
             out.read = std::move(result.keys);
+            // Keys come in the order the table's pages hold them, which a
+            // torn file need not keep.
+            std::sort(out.read.begin(), out.read.end());
             out.unreadable = result.unreadable;
+            // A table read through without a fault may still lack rows that
+            // its indexes hold (a file torn between the two): they count.
+            if (!out.unreadable) out.indexes = indexKeys(src, table, schema, out.key);
             return out;
         }
     }
@@ -414,16 +439,18 @@ TableCopy copyTable(sqlite3* src, sqlite3* dst, const QString& table, const std:
     return out;
 }
 
-// What a table lost: nothing when every row was read and written.
+// What a table lost: nothing when every row was read and written. A row is
+// counted lost when the table's read did not give it and an index of the
+// table holds its key, whether or not the read met a page it could not read.
 std::optional<RepairReport::Loss> lossOf(sqlite3* src, const QString& table, const std::vector<SchemaRow>& schema,
                                          const TableCopy& copy) {
     RepairReport::Loss loss{table, copy.notWritten, false, {}};
+    std::vector<std::int64_t> unread;
+    for (std::int64_t key : copy.indexes.keys)
+        if (!std::binary_search(copy.read.begin(), copy.read.end(), key)) unread.push_back(key);
+    loss.rows += std::int64_t(unread.size());
+    if (!unread.empty()) loss.known = knownOf(src, table, schema, unread, copy.key);
     if (copy.unreadable) {
-        std::vector<std::int64_t> unread;
-        for (std::int64_t key : copy.indexes.keys)
-            if (!std::binary_search(copy.read.begin(), copy.read.end(), key)) unread.push_back(key);
-        loss.rows += std::int64_t(unread.size());
-        if (!unread.empty()) loss.known = knownOf(src, table, schema, unread, copy.key);
         // Without an index read through, some rows may not be counted; a
         // page that cannot be read held one row at least.
         loss.atLeast = !copy.indexes.complete;
@@ -452,13 +479,13 @@ void writeSequences(sqlite3* dst, const QHash<QString, std::int64_t>& highest) {
     Statement insert(dst,
                      "INSERT INTO sqlite_sequence (name, seq) SELECT name, ?2 FROM sqlite_master "
                      "WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
-    if (!update.ok() || !insert.ok()) cannotRebuild(dst, QStringLiteral("sqlite_sequence"));
+    if (!update.ok() || !insert.ok()) cannotWrite(dst, QStringLiteral("sqlite_sequence"));
     auto step = [dst](sqlite3_stmt* s, const QByteArray& name, std::int64_t seq) {
         sqlite3_bind_text(s, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
         sqlite3_bind_int64(s, 2, seq);
         const int rc = sqlite3_step(s);
         sqlite3_reset(s);
-        if (rc != SQLITE_DONE) cannotRebuild(dst, QStringLiteral("sqlite_sequence"));
+        if (rc != SQLITE_DONE) cannotWrite(dst, QStringLiteral("sqlite_sequence"));
         return sqlite3_changes(dst) > 0;
     };
     for (auto it = highest.cbegin(); it != highest.cend(); ++it) {
@@ -508,6 +535,25 @@ std::vector<ForeignDefinition> foreignOf(const BookLayout& layout, const std::ve
 }
 
 }  // namespace
+
+int diskFailureOf(sqlite3* h, int rc) {
+    const int cause = sqlite3_system_errno(h);
+    const bool noRoom = cause == ENOSPC || cause == EDQUOT || cause == EFBIG;
+    switch (rc & 0xff) {
+    case SQLITE_FULL:
+        return err::DiskFull;
+    case SQLITE_IOERR:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+        return noRoom ? err::DiskFull : err::DiskError;
+    default:
+        return 0;
+    }
+}
+
+void raiseIfDiskFailed(sqlite3* h, int rc) {
+    if (const int number = diskFailureOf(h, rc)) raise(number);
+}
 
 DamagedDefinitions readDamagedDefinitions(sqlite3* src) {
     KeyedRead read(src, "SELECT rowid, type, name, tbl_name, sql FROM main.sqlite_master WHERE rowid >= ?1 ORDER BY rowid");

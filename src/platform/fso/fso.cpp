@@ -19,7 +19,7 @@ namespace fso {
 
 namespace {
 
-constexpr int kDiskFull = 61;
+constexpr int kDiskFull = err::DiskFull;
 
 QString describe(int number) {
     switch (number) {
@@ -422,7 +422,13 @@ void RenameFile(const QString& from, const QString& to) {
         // Another file system: a copy, checked whole and on the disk, takes
         // the name (CopyFile), and only then does the file here go.
         CopyFile(from, to, false);
-        DeleteFile(from);
+        try {
+            DeleteFile(from);
+        } catch (...) {
+            // Not moved: the copy goes again, and the file stays where it was.
+            QFile::remove(to);
+            throw;
+        }
         return;
     }
     if (rc != 0) raise(numberForErrno(errno));

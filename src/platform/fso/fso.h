@@ -20,6 +20,7 @@ constexpr int FileAlreadyExists = 58;
 constexpr int PermissionDenied = 70;
 constexpr int PathFileAccess = 75;
 constexpr int PathNotFound = 76;
+constexpr int DiskFull = 61;
 }  // namespace err
 
 class Error : public errors::NumberedError {
@@ -48,7 +49,11 @@ qint64 FileSize(const QString& path);
 // cannot be written.
 void CopyFile(const QString& source, const QString& target, bool overwrite = false);
 
-// Renames or moves a file; an existing target is not replaced (58).
+// Renames or moves a file; an existing target is not replaced (58). The
+// name moves in one step, or the call fails (the error of the system's
+// rename) and nothing changed; only across file systems is the file copied,
+// and then as CopyFile copies it, whole and synced before it takes the
+// name, the source going only after. The folder of to is synced.
 void RenameFile(const QString& from, const QString& to);
 
 // Gives the file at from the name to in one step, replacing the file of

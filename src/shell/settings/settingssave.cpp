@@ -328,7 +328,13 @@ bool frmAsetukset::upgrade(dao::Database& db, bool quiet, bool saving) {
         return true;
     } catch (const core::UpgradeError& e) {
         if (!quiet) reportUpgradeError(e, saving);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // Upgraded, though the disk failed as the upgrade was committed.
+        if (const auto* d = dynamic_cast<const dao::DaoError*>(&e);
+            d && d->number() == dao::err::StoredDespiteDiskError) {
+            if (!quiet) core::ShowInfo(d->description());
+            return true;
+        }
         if (!quiet)
             core::ShowCritical((saving ? notSavedText() + kCrLf : QString()) +
                                core::TranslateStr(QStringLiteral("frmAsetukset"),

@@ -138,6 +138,19 @@ frmNewTositteet::frmNewTositteet() : ui::Form(QStringLiteral("frmNewTositteet"))
 }
 
 frmNewTositteet::~frmNewTositteet() {
+    // A window let go without its closing (as the program ends) writes what
+    // it still holds as every save of it does: the voucher and its entries
+    // in one piece of work, never record by record. A failure goes to the
+    // records' error report, and nothing of it is written after that.
+    try {
+        (void)core::cTosite::TallennaKerralla(curTosite_->IsEmpty() ? nullptr : curTosite_.get(), entryRecords());
+    } catch (const dao::DaoError& e) {
+        core::reportReleaseError(QStringLiteral("Tosite %1 (toID %2)").arg(curTosite_->Numero()).arg(curTosite_->id()), e);
+    } catch (...) {
+        core::reportReleaseError(QStringLiteral("Tosite %1").arg(curTosite_->Numero()),
+                                 dao::DaoError(0, QStringLiteral("tuntematon virhe")));
+    }
+    dropHeld();
     // The handlers of the controls must not run on a window that is going:
     // no voucher is held any more, and no control keeps the focus.
     curTosite_ = placeholderTosite();
@@ -343,7 +356,24 @@ bool frmNewTositteet::writePending(bool withVoucher) {
     // The voucher and its entries go into the book together or not at all.
     const long shown = curTosite_->IsEmpty() ? 0 : curTosite_->id();
     core::cTosite* t = withVoucher && !curTosite_->IsEmpty() ? curTosite_.get() : nullptr;
-    switch (core::cTosite::TallennaKerralla(t, entryRecords())) {
+    core::cTosite::Tallennus tulos = core::cTosite::Tallennus::Tehty;
+    try {
+        tulos = core::cTosite::TallennaKerralla(t, entryRecords());
+    } catch (const dao::DaoError& e) {
+        // The disk failed as the save was committed. Stored all the same:
+        // the user is told so, with the disk's error. Not known: nothing the
+        // window holds is written again; the book is read as it now is.
+        if (e.number() == dao::err::StoredDespiteDiskError) {
+            core::ShowInfo(e.description());
+            return true;
+        }
+        if (e.number() != dao::err::CommitOutcomeUnknown) throw;
+        dropHeld();
+        core::ShowInfo(e.description());
+        readBookAgain(shown);
+        return false;
+    }
+    switch (tulos) {
     case core::cTosite::Tallennus::Tehty:
         return true;
     case core::cTosite::Tallennus::Muuttunut:
@@ -554,12 +584,14 @@ void frmNewTositteet::Uusi() {
     // The voucher on screen is written before the new one is numbered, so
     // that a failure leaves no voucher behind that nobody sees.
     if (!writePending()) return;
-    std::unique_ptr<core::cTosite> t = UusiTosite(bAvaustosite, bPaatostosite);
+    QString levyvirhe;
+    std::unique_ptr<core::cTosite> t = UusiTosite(bAvaustosite, bPaatostosite, &levyvirhe);
     if (!t) {
         showChangedYear(curTosite_->IsEmpty() ? 0 : curTosite_->id());
         return;
     }
     ShowTosite(std::move(t));
+    if (!levyvirhe.isEmpty()) core::ShowInfo(levyvirhe);
     moveFocus(tTositepvm);
 }
 

@@ -3,14 +3,41 @@
 // the refusals, and failures part-way that must leave the book untouched.
 
 #include "core/bookfixture.h"
+#include "support/faultfs.h"
 #include "support/swedish.h"
 #include "yearchangefixture.h"
 
 #include <QDir>
+#include <cstdio>
 #include <functional>
 #include <optional>
 
 namespace {
+
+// Another copy of the program closes the demo year of the book args[0] with
+// opening entries through the window; it prints each message it was shown
+// on a line of its own.
+KV_TEST_CHILD(yearChange) {
+    sys::SetAppPath(QFileInfo(args.value(0)).path());
+    core::resetGlobals();
+    core::InstallWindowHooks();
+    ui::ScriptedDialogService dialogs;
+    ui::DialogScope scope(&dialogs);
+    core::DatabasePath = args.value(0);
+    core::TilikausiAlku = dao::Date::fromYmd(2026, 1, 1);
+    core::TilikausiLoppu = dao::Date::fromYmd(2026, 12, 31);
+    core::EdTilikausiAlku = dao::Date::fromYmd(2025, 1, 1);
+    core::EdTilikausiLoppu = dao::Date::fromYmd(2025, 12, 31);
+    core::VoittoTaseella = 25;
+    auto& w = ui::Forms::show<maintenance::frmKaudenVaihto>();
+    w.cmbTasemalli->setCurrentIndex(w.cmbTasemalli->findText(QStringLiteral("Tase")));
+    w.cTilikaudenvaihto->click();
+    for (const QString& text : dialogs.shownTexts())
+        std::printf("%s\n", QString(text).replace(QLatin1Char('\n'), QLatin1Char('|')).toUtf8().constData());
+    ui::Forms::destroyAll();
+    core::DBCon().SuljeDB();
+    return 0;
+}
 
 using kvtest::eur;
 using ui::Answer;
@@ -558,6 +585,49 @@ INSTANTIATE_TEST_SUITE_P(
         "CREATE TRIGGER kv_fail BEFORE INSERT ON vi WHEN NEW.viAvausvienti = 1 BEGIN SELECT RAISE(ABORT, 'kirja lukittu'); END;",
         "CREATE TRIGGER kv_fail BEFORE UPDATE ON bu BEGIN SELECT RAISE(ABORT, 'kirja lukittu'); END;"),
     stageName);
+
+// The change with each of its file calls failing once, twice or from then
+// on, as a full disk, a file system gone read-only or a failing disk fails
+// it: the book, opened again without the fault, is exactly as it was before
+// the change or as the change leaves it, and the latter exactly when the
+// window said the change was made.
+TEST_F(YearChange, WhateverFileCallFailsTheBookIsAsBeforeOrAfterAndTheWindowSaysWhich) {
+    makeDemo();
+    core::DBCon().SuljeDB();
+    kvtest::TempDir run;
+    const QString book = run.file(QStringLiteral("kirja.mdb"));
+    const QString master = tmp.file(QStringLiteral("demo.mdb"));
+    ASSERT_TRUE(QFile::rename(core::DatabasePath, master));
+    core::DatabasePath = book;
+    auto fresh = [&] {
+        for (const QString& f : QDir(run.path()).entryList(QDir::Files | QDir::Hidden)) QFile::remove(run.file(f));
+        QFile::copy(master, book);
+    };
+    auto reopened = [&] {
+        dao::DBEngine::OpenDatabase(book).Close();
+        return dump();
+    };
+    fresh();
+    const auto before = reopened();
+    const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("yearChange", {book}, run.path(), std::nullopt);
+    ASSERT_TRUE(clean.finished) << clean.errors.constData();
+    ASSERT_EQ(clean.lines, QList<QByteArray>({kDone.toUtf8()}));
+    const auto after = reopened();
+    ASSERT_NE(after, before);
+    ASSERT_GE(clean.calls.size(), 10) << "the calls were not counted";
+    for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size(), 16)) {
+        SCOPED_TRACE(fault.describe(clean.calls).toStdString());
+        fresh();
+        const kvtest::FaultedRun r = kvtest::runChildWithFileFault("yearChange", {book}, run.path(), fault);
+        ASSERT_TRUE(r.finished) << r.errors.constData();
+        const QString told = QString::fromUtf8(r.lines.value(0));
+        const bool done = told.startsWith(kDone);
+        EXPECT_TRUE(done || told.startsWith(kFailed)) << told.toStdString();
+        EXPECT_EQ(r.lines.size(), 1) << told.toStdString();
+        const auto now = reopened();
+        EXPECT_TRUE(now == (done ? after : before)) << told.toStdString();
+    }
+}
 
 TEST_F(YearChange, ABookLockedByAnotherProgramIsLeftAsItWas) {
     makeDemo();

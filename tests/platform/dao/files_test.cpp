@@ -582,3 +582,64 @@ TEST(BookFileTest, EveryConnectionThatWritesSyncsTheFolderAfterItsJournalIsDelet
 }
 
 }  // namespace
+
+namespace {
+
+// Two rows saved in one transaction, or (own) one row saved by a statement
+// of its own, as the program saves; prints "stored" or the number of the
+// error told.
+KV_TEST_CHILD(saveRows) {
+    try {
+        Database db = DBEngine::OpenDatabase(args.value(0));
+        if (args.value(1) == QLatin1String("own")) {
+            db.Execute("INSERT INTO t (tNimi) VALUES ('uusi')");
+        } else {
+            InTransaction(db, [&] {
+                for (int i = 0; i < 2; ++i) db.Execute("INSERT INTO t (tNimi) VALUES ('uusi')");
+            });
+        }
+        std::puts("stored");
+    } catch (const DaoError& e) {
+        std::printf("%d\n", e.number());
+    }
+    return 0;
+}
+
+// The disk failing at any call of a save: the book holds the save whole or
+// nothing of it, the save is told stored exactly when it is in the book
+// (also when the disk failed after its commit), and the failure is named by
+// the disk's cause, never as a book or file that is not there.
+TEST(BookFileTest, ASaveTheDiskFailsIsWholeOrNothingAndToldAsItEnded) {
+    kvtest::TempDir dir;
+    const QString book = dir.file("kirja.mdb"), clean = dir.file("puhdas.md0");
+    makeBook(clean);
+    const std::set<QByteArray> causes = {QByteArray::number(err::DiskFull), QByteArray::number(err::DiskError),
+                                         QByteArray::number(err::DiskReadOnly)};
+    const QByteArray unknown = QByteArray::number(err::CommitOutcomeUnknown);
+    for (const char* mode : {"transaction", "own"}) {
+        const long added = QByteArray(mode) == "own" ? 1 : 2;
+        QFile::remove(book);
+        ASSERT_TRUE(QFile::copy(clean, book));
+        const kvtest::FaultedRun first = kvtest::runChildWithFileFault("saveRows", {book, mode}, dir.path(), std::nullopt);
+        ASSERT_EQ(first.lines.value(0), "stored") << first.errors.constData();
+        for (const kvtest::FileFault& fault : kvtest::faultsOver(first.calls.size())) {
+            QFile::remove(book);
+            ASSERT_TRUE(QFile::copy(clean, book));
+            const kvtest::FaultedRun run = kvtest::runChildWithFileFault("saveRows", {book, mode}, dir.path(), fault);
+            SCOPED_TRACE(QStringLiteral("%1: %2").arg(QLatin1String(mode), fault.describe(first.calls)).toStdString());
+            ASSERT_TRUE(run.finished) << run.errors.constData();
+            const QByteArray told = run.lines.value(0);
+            const long rows = DBEngine::OpenDatabase(book).OpenRecordset("SELECT COUNT(*) FROM t").value(0).toLong();
+            EXPECT_TRUE(rows == 3 || rows == 3 + added) << rows;
+            if (told != unknown) {
+                EXPECT_EQ(told == "stored" || told == QByteArray::number(err::StoredDespiteDiskError), rows == 3 + added)
+                    << told.constData();
+            }
+            if (told != "stored" && told != unknown && told != QByteArray::number(err::StoredDespiteDiskError)) {
+                EXPECT_TRUE(causes.count(told)) << told.constData();
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -3,10 +3,12 @@
 
 #include "platform/dao/database.h"
 #include "platform/dao/rowpass.h"
+#include "support/faultfs.h"
 #include "support/testenv.h"
 
 #include <QFile>
 #include <cstdio>
+#include <QRegularExpression>
 #include <thread>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -314,6 +316,57 @@ void changeElsewhere(const QString& path, const char* sql) {
     ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &other), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
     sqlite3_close(other);
+}
+
+// In the book args[0], a transaction and a step inside it; the first
+// write of the step fails (its file call failed by the parent), and the
+// caller goes on as a careless one would. Prints the error number of each
+// statement after it, at the inner level and then at the outer one.
+KV_TEST_CHILD(goesOnAfterAFailedWrite) {
+    Database db = DBEngine::OpenDatabase(args.value(0));
+    QFile out;
+    out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    db.BeginTrans();
+    db.BeginTrans();
+    out.write(QByteArray::number(errorOf([&] { db.Execute("DELETE FROM tl WHERE tlNumero = 1000"); })) + '\n');
+    const std::function<void()> after[] = {
+        [&] { db.Execute("DELETE FROM tl WHERE tlNumero = 1010"); },
+        [&] { db.OpenRecordset("SELECT * FROM tl", RecordsetType::Snapshot); },
+        [&] { db.BeginTrans(); },
+        [&] { db.CommitTrans(); },
+    };
+    for (int level : {2, 1}) {
+        QByteArray line = QByteArray::number(level) + ':';
+        for (const auto& f : after) line += ' ' + QByteArray::number(errorOf(f));
+        out.write(line + ' ' + QByteArray::number(db.transactionDepth()) + '\n');
+        if (level == 2) db.Rollback();
+    }
+    return 0;
+}
+
+// The engine ends a transaction by itself when a write of the book fails
+// so (here a write of its journal). What the program runs after that,
+// believing itself inside the transaction, is refused at every level until
+// the outermost one ends: nothing runs outside it as a commit of its own,
+// and the book stays as it was.
+TEST_F(RecordsetTest, NothingRunsInATransactionTheEngineHasEnded) {
+    db.Close();
+    const QString book = dir.file("rs.mdb");
+    const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("goesOnAfterAFailedWrite", {book}, dir.path(), std::nullopt);
+    ASSERT_TRUE(clean.finished) << clean.errors.constData();
+    kvtest::FileFault fault;
+    fault.call = clean.calls.indexOf(QRegularExpression(QStringLiteral("^write .*-journal$"))) + 1;
+    ASSERT_GT(fault.call, 0) << clean.calls.join(u'\n').toStdString();
+    const QByteArray n = QByteArray::number(err::TransactionEnded);
+    const kvtest::FaultedRun run = kvtest::runChildWithFileFault("goesOnAfterAFailedWrite", {book}, dir.path(), fault);
+    ASSERT_TRUE(run.finished) << run.errors.constData();
+    ASSERT_EQ(run.lines.size(), 3);
+    EXPECT_NE(run.lines[0], "0");
+    EXPECT_EQ(run.lines[1], "2: " + n + ' ' + n + ' ' + n + ' ' + n + " 2");
+    EXPECT_EQ(run.lines[2], "1: " + n + ' ' + n + ' ' + n + ' ' + n + " 0");
+    db = DBEngine::OpenDatabase(book);
+    Recordset rs = db.OpenRecordset("SELECT COUNT(*) FROM tl", RecordsetType::Snapshot);
+    EXPECT_EQ(rs.value(0).toLong(), 4);
 }
 
 TEST_F(RecordsetTest, TheContentStampChangesWithEveryChangeOfTheBook) {

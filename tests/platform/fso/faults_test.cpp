@@ -64,7 +64,9 @@ TEST(FsoFaults, ACopyAWholeWriteOrARenameIsWholeOrNotDoneWhateverCallFails) {
         ASSERT_TRUE(clean.finished) << clean.errors.constData();
         ASSERT_EQ(clean.lines.value(0), "done");
         ASSERT_GE(clean.calls.size(), rename ? 1 : 4) << "the calls were not counted";
-        std::vector<kvtest::FileFault> faults = kvtest::faultsOver(clean.calls.size());
+        // A rename across file systems (EXDEV) makes a checked copy instead.
+        std::vector<kvtest::FileFault> faults = kvtest::faultsOver(
+            clean.calls.size(), 40, rename ? std::vector<int>{EXDEV, EIO, ENOSPC, EROFS} : std::vector<int>{EIO, ENOSPC, EROFS});
         for (size_t i = 0; i < faults.size(); ++i) {
             kvtest::FileFault fault = faults[i];
             prepare();

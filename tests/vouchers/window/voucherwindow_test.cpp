@@ -3,9 +3,11 @@
 // voucher writes.
 
 #include "platform/ini/inifile.h"
+#include "core/ui/commanderrors.h"
 #include "core/ui/helpers.h"
 #include "platform/fso/fso.h"
 #include "support/child.h"
+#include "support/faultfs.h"
 #include "windowfixture.h"
 
 #include <QDir>
@@ -25,6 +27,80 @@ namespace {
 KV_TEST_CHILD(restoreOver) {
     fso::CopyFile(args.value(0), args.value(1), true);
     return 0;
+}
+
+// A voucher typed, saved with F3 and the window closed, as a user does, on
+// the book args[0]; every message is answered with OK and printed a line,
+// "closed" at the end.
+KV_TEST_CHILD(saveAndCloseTheWindow) {
+    core::resetGlobals();
+    ui::ScriptedDialogService dialogs;
+    ui::DialogScope scope(&dialogs);
+    core::DatabasePath = args.value(0);
+    core::TilikausiAlku = dao::Date::fromYmd(2031, 1, 1);
+    core::TilikausiLoppu = dao::Date::fromYmd(2031, 12, 31);
+    shell::VoucherWindowMode mode;
+    mode.caption = QStringLiteral("Tositteet");
+    QFile out;
+    out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    vouchers::frmNewTositteet* opened = nullptr;
+    try {
+        opened = &vouchers::OpenVoucherWindow(mode);
+    } catch (...) {
+        // As the main window's command tells it.
+        out.write("Odottamaton virhe: " + core::ErrorWithNumber(std::current_exception()).toUtf8() + "\nclosed\n");
+        return 0;
+    }
+    auto& w = *opened;
+    if (!QTest::qWaitForWindowActive(&w)) return 2;
+    kvtest::Keys::settle();
+    kvtest::Keys::key(Qt::Key_F2);
+    kvtest::Keys::retype(QStringLiteral("5.3.2031"));
+    kvtest::Keys::enter();
+    kvtest::Keys::type(QStringLiteral("Kahvi"));
+    kvtest::Keys::enter();
+    kvtest::Keys::type(QStringLiteral("1000"));
+    kvtest::Keys::enter();
+    kvtest::Keys::enter();
+    kvtest::Keys::retype(QStringLiteral("12,50"));
+    for (int i = 0; i < 3; ++i) kvtest::Keys::enter();
+    kvtest::Keys::type(QStringLiteral("3010"));
+    kvtest::Keys::enter();
+    kvtest::Keys::key(Qt::Key_F3);
+    ui::Forms::unload(w);
+    ui::Forms::destroyAll();
+    core::DBCon().SuljeDB();
+    for (QString text : dialogs.shownTexts()) out.write(text.replace(u'\n', u' ').toUtf8() + '\n');
+    out.write("closed\n");
+    return 0;
+}
+
+// The disk failing at any call of the window's save and closing: the
+// voucher is in the book once with both of its entries, or not at all, and
+// what the user is told of it is true.
+TEST_F(VoucherWindowTest, AVoucherTheDiskFailsIsSavedOnceWholeOrToldNotSaved) {
+    book();
+    core::DBCon().SuljeDB();
+    const QString path = core::DatabasePath, clean = dir.file("puhdas.md0");
+    ASSERT_TRUE(QFile::copy(path, clean));
+    const kvtest::FaultedRun first = kvtest::runChildWithFileFault("saveAndCloseTheWindow", {path}, dir.path(), std::nullopt);
+    ASSERT_EQ(first.lines, QList<QByteArray>{"closed"}) << first.errors.constData();
+    for (const kvtest::FileFault& fault : kvtest::faultsOver(first.calls.size(), 30)) {
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(clean, path));
+        const kvtest::FaultedRun run = kvtest::runChildWithFileFault("saveAndCloseTheWindow", {path}, dir.path(), fault);
+        SCOPED_TRACE(fault.describe(first.calls).toStdString());
+        ASSERT_TRUE(run.finished) << run.errors.constData();
+        const QByteArray told = run.lines.join('|');
+        const long all = value("SELECT COUNT(*) FROM vi");
+        EXPECT_TRUE(all == 0 || (all == 2 && value("SELECT COUNT(*) FROM vi WHERE vitlID = 1 AND viTyyppi = 'D'") == 1))
+            << all << " entries; told " << told.constData();
+        // Not there: a failure was told. Told stored: it is there. (A save that
+        // failed is written again as the window closes.)
+        EXPECT_TRUE(all > 0 || told.contains("Odottamaton virhe")) << told.constData();
+        EXPECT_TRUE(all == 2 || !told.contains("tallennettiin kirjanpitoon")) << told.constData();
+        core::DBCon().SuljeDB();
+    }
 }
 
 TEST_F(VoucherWindowTest, AVoucherIsEnteredFieldByFieldWithEnterAndSaved) {
