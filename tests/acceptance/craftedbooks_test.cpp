@@ -144,7 +144,7 @@ TEST_F(CraftedBooks, ABookTheProgramDidNotMakeIsRefusedByEveryCommandAndLeftAsIt
         const char* name;
         std::function<void(const QString& book, const QString& folder)> make;
         QString told;  // the beginning of what each command tells
-        bool sideFile = false;  // a file beside the book, which a restore does not copy
+        bool sideFile = false;  // a file beside the book
         bool restore = true;    // taken through the restore of a copy
         std::function<QString(const QString& book)> place = {};  // the book's name, when moved
     } cases[] = {
@@ -299,11 +299,7 @@ TEST_F(CraftedBooks, ABookTheProgramDidNotMakeIsRefusedByEveryCommandAndLeftAsIt
         // The restore of the book as a copy: its file alone is copied, and
         // looked at; a file beside it is neither.
         if (c.restore) {
-            dialogs.expectOpenFile(book);
-            if (c.sideFile)
-                dialogs.expectSaveFile(QString());  // no target: the restore is cancelled there
-            else
-                dialogs.expectMessage(c.told, Answer::OK);
+            dialogs.expectOpenFile(book).expectMessage(c.told, Answer::OK);
             took.start();
             maintenance::mPalautusClick();
             EXPECT_LT(took.elapsed(), 10000);
