@@ -93,6 +93,9 @@ bool CopyIsRefused(const QString& copy) {
     QTemporaryDir alone;
     const QString looked = alone.filePath(QStringLiteral("palautettava.mdb"));
     try {
+        // Nothing at the copy's names is opened before it is looked at: a
+        // named pipe or a device there would hold the copy.
+        dao::DBEngine::LookAtNames(copy);
         fso::CopyFile(copy, looked, false);
         for (const QString& side : {QStringLiteral("-journal"), QStringLiteral("-wal")}) {
             const QFileInfo beside(copy + side);
