@@ -454,7 +454,7 @@ TEST_F(BackupFolder, AWindowThatCannotStoreWhatItHoldsKeepsTheBackupFromRunning)
     w.refuse = false;
     w.fail = true;
     dialogs.expectMessage(QStringLiteral("Toimintoa ei tehty, koska ikkunan muutoksia ei voitu tallentaa: Kesken\r\n\r\n"
-                                         "3022: avain on jo käytössä"),
+                                         "3022 / avain on jo käytössä"),
                           ui::Answer::OK);
     maintenance::mVarmistusClick();
     EXPECT_FALSE(QFile::exists(copy));
