@@ -87,9 +87,9 @@ QString BookFileBehindLinks(const QString& book) {
 }
 
 bool CopyIsRefused(const QString& copy) {
-    // The file is looked at with what the engine would read beside it, in a
-    // folder of its own: the restore brings a journal's state along, and
-    // refuses a write-ahead log.
+    // The names first, then the file with what the engine would read beside
+    // it, in a folder of its own: the restore brings a journal's state
+    // along, and refuses a write-ahead log.
     QTemporaryDir alone;
     const QString looked = alone.filePath(QStringLiteral("palautettava.mdb"));
     try {
@@ -97,11 +97,8 @@ bool CopyIsRefused(const QString& copy) {
         // named pipe or a device there would hold the copy.
         dao::DBEngine::LookAtNames(copy);
         fso::CopyFile(copy, looked, false);
-        for (const QString& side : {QStringLiteral("-journal"), QStringLiteral("-wal")}) {
-            const QFileInfo beside(copy + side);
-            if (beside.isSymLink()) QFile::link(beside.symLinkTarget(), looked + side);
-            else if (beside.exists()) fso::CopyFile(copy + side, looked + side, false);
-        }
+        for (const QString& side : {QStringLiteral("-journal"), QStringLiteral("-wal")})
+            if (fso::FileExists(copy + side)) fso::CopyFile(copy + side, looked + side, false);
         const core::BookWorkProgress progress(core::BookWork::Check, copy);
         dao::DBEngine::OpenDatabase(looked, true).Close();
     } catch (const dao::DaoError& e) {
