@@ -292,9 +292,12 @@ int quickCheck(sqlite3* h) {
         rc = sqlite3_step(s);
         if (rc == SQLITE_ROW) {
             const QByteArray t(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
-            // A page the disk failed to read is no damage found.
+            // A page the disk failed to read is no damage found: the check
+            // names it by its error code, or, in the free list, as a page it
+            // failed to get.
             const qsizetype code = t.indexOf("error code=");
-            const bool unread = code >= 0 && (t.mid(code + 11).toInt() & 0xff) == SQLITE_IOERR;
+            const bool unread = (code >= 0 && (t.mid(code + 11).toInt() & 0xff) == SQLITE_IOERR) ||
+                                t.contains("failed to get page");
             rc = t == "ok" ? SQLITE_OK : unread ? SQLITE_IOERR_READ : SQLITE_CORRUPT;
         } else if (rc != SQLITE_DONE) {
             rc = sqlite3_extended_errcode(h);
