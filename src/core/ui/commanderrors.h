@@ -40,6 +40,11 @@ bool HasKnownCause(std::exception_ptr error);
 // icon (OK button).
 void ShowError(const QString& prefix, std::exception_ptr error, ui::Icon icon = ui::Icon::Critical);
 
+// Shows an error that ended a command: one with a known cause
+// (HasKnownCause) with its text as what stopped the command, any other as
+// ShowError does with the prefix, which calls it unexpected.
+void ShowFailure(const QString& prefix, std::exception_ptr error, ui::Icon icon = ui::Icon::Critical);
+
 // Runs command. When it raises, the command ends there, ShowError shows
 // what it raised with the prefix (asked for only then) and false is
 // returned; true when it ran through. An error with a known cause
