@@ -1,5 +1,6 @@
 #include "core/booklayout.h"
 
+#include "core/bookdomain.h"
 #include "core/schema.h"
 #include "core/sqlscript.h"
 #include "platform/dao/database.h"
@@ -159,6 +160,8 @@ public:
         return layout().foreign(rows);
     }
     std::vector<dao::SchemaRow> current() const override { return layout().current(); }
+    // The values beside the layouts: what each column holds as the program writes it.
+    std::vector<QString> outsideDomain(dao::Database& db, int most) const override { return OutsideDomain(db, most); }
 
 private:
     static const ProgramLayout& layout() {
