@@ -4,7 +4,10 @@
 #include "core/schema.h"
 #include "platform/dao/rowpass.h"
 
+#include <QDate>
 #include <QHash>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <limits>
 
@@ -47,6 +50,7 @@ struct Rule {
     QString column;
     QString outside;
     QString why;
+    bool date = false;
 };
 
 QString bracketed(const QString& name) { return u'[' + name + u']'; }
@@ -84,7 +88,7 @@ std::optional<Rule> typeRule(const dao::FieldDef& f) {
     case dao::FieldType::Single:
     case dao::FieldType::Double: return Rule{f.name(), outsideRange(c, u'-' + doubles, doubles), {}};
     case dao::FieldType::Date:
-        return Rule{f.name(), outsideDates(c), QStringLiteral("päivämäärä tallennetaan muodossa vvvv-kk-pp")};
+        return Rule{f.name(), outsideDates(c), QStringLiteral("päivämäärä tallennetaan muodossa vvvv-kk-pp"), true};
     default: return std::nullopt;
     }
 }
@@ -126,7 +130,7 @@ public:
                                          [&](const QString& w) { return w.compare(name, Qt::CaseInsensitive) == 0; });
             if (it == wanted.end()) continue;
             wanted.erase(it);
-            table(name, td.fields());
+            table(name, td.fields(), seekable(td));
             if (name.compare(QLatin1String("mr"), Qt::CaseInsensitive) == 0) accountLists(td.fields());
         }
         return std::move(found_);
@@ -135,16 +139,44 @@ public:
 private:
     bool full() const { return int(found_.size()) >= most_; }
 
-    void table(const QString& name, const std::vector<dao::FieldDef>& fields) {
+    // The columns whose values the engine finds by an index, in order: the
+    // key and the first column of each index.
+    static QSet<QString> seekable(const dao::TableDef& td) {
+        QSet<QString> columns;
+        const std::vector<dao::FieldDef> fields = td.fields();
+        if (!fields.empty()) columns.insert(fields.front().name().toCaseFolded());
+        for (const dao::IndexDef& i : td.indexes())
+            if (const QStringList names = i.fieldNames(); !names.isEmpty()) columns.insert(names.front().toCaseFolded());
+        return columns;
+    }
+
+    // Whether any row of the table is outside one of the rules: a rule on a
+    // column found by an index is looked up alone, the others in one pass.
+    bool anyOutside(const QString& name, const std::vector<Rule>& rules, const QSet<QString>& seekable) {
+        QStringList passed;
+        auto any = [&](const QString& where) {
+            dao::RowPass rs(db_, QStringLiteral("SELECT TOP 1 1 AS loytyi FROM %1 WHERE %2").arg(bracketed(name), where));
+            return rs.next();
+        };
+        for (const Rule& r : rules) {
+            if (r.date) return true;  // found outside by datesOutside
+            if (!seekable.contains(r.column.toCaseFolded())) passed << u'(' + r.outside + u')';
+            else if (any(r.outside)) return true;
+        }
+        return !passed.isEmpty() && any(passed.join(QStringLiteral(" OR ")));
+    }
+
+    void table(const QString& name, const std::vector<dao::FieldDef>& fields, const QSet<QString>& seekable) {
         if (fields.empty()) return;
         std::vector<Rule> rules;
         for (const dao::FieldDef& f : fields)
-            if (std::optional<Rule> r = typeRule(f); r && (f.type() != dao::FieldType::Date || datesOutside(name, f)))
+            if (std::optional<Rule> r = typeRule(f);
+                r && (f.type() != dao::FieldType::Date || datesOutside(name, f, seekable)))
                 rules.push_back(std::move(*r));
         for (const Beside& b : kBeside)
             if (name.compare(QLatin1String(b.table), Qt::CaseInsensitive) == 0 && has(fields, b.column))
                 rules.push_back({QString::fromLatin1(b.column), QString::fromLatin1(b.outside), QString::fromUtf8(b.why)});
-        if (rules.empty()) return;
+        if (rules.empty() || !anyOutside(name, rules, seekable)) return;
         const QString key = fields.front().name();
         QStringList select{QStringLiteral("'=' || %1 AS avain").arg(bracketed(key))};
         QStringList where;
@@ -174,12 +206,27 @@ private:
         }
     }
 
-    // Whether a date column holds a value outside the dates: each value
-    // looked at once (a book has a few hundred days in thousands of rows).
-    bool datesOutside(const QString& table, const dao::FieldDef& f) {
-        dao::RowPass rs(db_, QStringLiteral("SELECT TOP 1 paiva FROM (SELECT DISTINCT %1 AS paiva FROM %2) WHERE %3")
-                                 .arg(bracketed(f.name()), bracketed(table), outsideDates(QStringLiteral("paiva"))));
-        return rs.next();
+    // Whether a date column holds a value outside the dates. On a column
+    // found by an index each day is looked at once, from one to the next (a
+    // book has a few hundred days in thousands of rows); numbers, bytes and
+    // texts beyond the years are found by the index at once.
+    bool datesOutside(const QString& table, const dao::FieldDef& f, const QSet<QString>& seekable) {
+        const QString c = bracketed(f.name()), t = bracketed(table);
+        auto any = [&](const QString& where) {
+            dao::RowPass rs(db_, QStringLiteral("SELECT TOP 1 1 AS loytyi FROM %1 WHERE %2").arg(t, where));
+            return rs.next();
+        };
+        if (!seekable.contains(f.name().toCaseFolded())) return any(outsideDates(c));
+        if (any(QStringLiteral("%1 < '0100-01-01' OR %1 > '9999-12-31'").arg(c))) return true;
+        QString day;
+        for (;;) {
+            dao::RowPass rs(db_, QStringLiteral("SELECT '=' || MIN(%1) AS paiva FROM %2 WHERE %1 > ?").arg(c, t),
+                            {dao::Variant(day)});
+            if (!rs.next() || rs.isNull(0)) return false;
+            day = NzString(rs.value(0), QString()).mid(1);
+            static const QRegularExpression form(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
+            if (!form.match(day).hasMatch() || !QDate::fromString(day, Qt::ISODate).isValid()) return true;
+        }
     }
 
     // The model rows' lists of accounts.
