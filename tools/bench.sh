@@ -18,10 +18,13 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 table="$(mktemp)"
 trap 'rm -f "$table"' EXIT
 export KV_BENCH_TABLE="$table"
+# A benchmark program that reports an error ends failing: the others still
+# run and the table is printed, and the script then fails.
+status=0
 for b in "$dir"/*/bench_*; do
   [ -f "$b" ] && [ -x "$b" ] || continue
   echo "== $(basename "$b")"
-  "$b" "$@"
+  "$b" "$@" || status=1
 done
 echo
 echo "Load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) processors"
@@ -33,3 +36,4 @@ echo "Load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) processors"
     fmt = "%-" w[1] "s  %" w[2] "s  %" w[3] "s  %" w[4] "s  %" w[5] "s\n"
     for (r = 1; r <= n; r++) printf fmt, cell[r, 1], cell[r, 2], cell[r, 3], cell[r, 4], cell[r, 5]
   }'
+exit "$status"

@@ -172,6 +172,12 @@ public:
         ConsoleReporter::ReportRuns(runs);
         const qint64 peak = peakResidentKb();
         for (const Run& r : runs) {
+            if (r.error_occurred) {
+                // Told again on the error stream, which a caller that drops
+                // the report still shows; the program then ends failing.
+                std::fprintf(stderr, "%s: %s\n", r.benchmark_name().c_str(), r.error_message.c_str());
+                failed_ = true;
+            }
             if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
             const auto size = r.counters.find("vouchers");
             rows_.push_back({QString::fromStdString(r.run_name.function_name),
@@ -209,6 +215,9 @@ public:
         for (const Row& r : rows_) f.write((r.cell.join(QLatin1Char('\t')) + QLatin1Char('\n')).toUtf8());
     }
 
+    // Whether a benchmark reported an error (SkipWithError).
+    bool failed() const { return failed_; }
+
 private:
     static constexpr int kColumns = 5;
     struct Row {
@@ -223,6 +232,7 @@ private:
         return QString::number(t, 'f', t < 10 ? 2 : t < 100 ? 1 : 0) + QLatin1Char(' ') + QLatin1String(u);
     }
     std::vector<Row> rows_;
+    bool failed_ = false;
 };
 
 int run(int argc, char** argv) {
@@ -240,7 +250,9 @@ int run(int argc, char** argv) {
     TableReporter table;
     benchmark::RunSpecifiedBenchmarks(&table);
     benchmark::Shutdown();
-    return 0;
+    // A benchmark that could not do its work measured nothing: the run
+    // fails, so that the test command and CI do.
+    return table.failed() ? 1 : 0;
 }
 
 }  // namespace

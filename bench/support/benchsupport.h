@@ -88,7 +88,8 @@ void layOut(benchmark::State& state, const report::EngineInput& in);
 
 // The main of a benchmark of windows or reports: an application object
 // (offscreen unless the platform is set), the Finnish locale, the
-// benchmarks run; atEnd before the book is closed.
+// benchmarks run; atEnd before the book is closed. Both mains return 1
+// when a benchmark reported an error (SkipWithError), else 0.
 int runWithApplication(int argc, char** argv, const std::function<void()>& atEnd = {});
 // The main of a benchmark without windows: a core application object.
 int runBenchmarks(int argc, char** argv);

@@ -30,7 +30,10 @@ const detail::RecordFormTexts kTexts{"lblKPNumero",
                                      "Poista näytössä oleva kustannuspaikka [F4]",
                                      "Selaa kustannuspaikkoja [F5]",
                                      "mEnsimmainen",
-                                     "Kustannuspaikka %1 (kpID %2)"};
+                                     "Kustannuspaikka %1 (kpID %2)",
+                                     "Kustannuspaikka %1 on sillä välin poistettu kirjanpidosta toisessa ohjelmassa, "
+                                     "jossa sama kirjanpito on auki.",
+                                     "Kustannuspaikat näytetään sellaisina kuin ne nyt ovat kirjanpidossa."};
 
 long itemId(const QListWidgetItem* item) { return long(item->data(Qt::UserRole).toLongLong()); }
 
@@ -134,8 +137,12 @@ void frmKustannuspaikat::FillList() {
 }
 
 void frmKustannuspaikat::lstKPt_Choose(QListWidgetItem* item) {
+    const long id = itemId(item);
+    // The one shown first: one removed meanwhile reads the list anew, and
+    // the item chosen goes with it.
+    if (!storeShown()) return;
     auto k = std::make_unique<cKustannuspaikka>();
-    if (!k->Read(itemId(item))) {
+    if (!k->Read(id)) {
         // Gone from the book since the list was filled.
         {
             UpdatingList updating(bUpdatingList);

@@ -40,7 +40,10 @@ const detail::RecordFormTexts kTexts{"lblTilinumero",
                                      "Poista näytössä oleva tili [F4]",
                                      "Selaa tilejä [F5]",
                                      "mEnsimmäinen",
-                                     "Tili %1 (tlID %2)"};
+                                     "Tili %1 (tlID %2)",
+                                     "Tili %1 on sillä välin poistettu kirjanpidosta toisessa ohjelmassa, jossa sama "
+                                     "kirjanpito on auki.",
+                                     "Tilit näytetään sellaisina kuin ne nyt ovat kirjanpidossa."};
 
 }  // namespace
 
@@ -197,7 +200,7 @@ void frmTilitNew::Poista() {
 
 void frmTilitNew::Tulosta() {
     try {
-        cur_->Save(false);
+        if (!storeShown()) return;
         if (!reports::AskPrintDestination()) return;
         report::ReportControl& rc = reports::CrystalReport1();
         reports::ResetReportFormulas();

@@ -57,6 +57,10 @@ struct RecordFormTexts {
     const char* selaaTip;
     const char* firstAction;   // objectName of the menu item "Siirry ensimmäiseen"
     const char* described;     // a record in an error of its save on release: number %1, key %2
+    // A record another copy of the program removed meanwhile: its number and
+    // name as stored (%1); and how the window then shows the book's records.
+    const char* removed;
+    const char* shownAsInBook;
 };
 
 template <class T>
@@ -83,15 +87,14 @@ public:
     // ---- The record commands (the buttons and their menu items)
     void Uusi();
     void Tallenna() {
-        run([this] { cur_->Save(false); });
+        run([this] { storeShown(); });
     }
     virtual void Poista() = 0;
     void Selaa() {
         run([this] {
             // The record on screen keeps what was typed into it: it is
             // stored before the list is read again.
-            cur_->Save(false);
-            ReadList();
+            if (storeShown()) ReadList();
         });
     }
     void Peru();
@@ -161,6 +164,12 @@ protected:
                     std::function<void()> handler);
     // Typing in the number, name and description boxes changes the shown record.
     void connectFieldEvents(QLineEdit* numberBox);
+    // Stores the shown record's edits; true when it stands in the book. One
+    // whose row another copy of the program removed meanwhile is not
+    // written again: the user is told which it was and what typed into it
+    // was not stored, and the window shows the book's records as they are,
+    // none of them chosen (false). Any other error reaches the caller.
+    bool storeShown();
     // Deletes the shown record from the book (the caller shows another).
     void deleteShown() {
         owned_->NameChanged = nullptr;
@@ -239,6 +248,30 @@ void RecordForm<T>::ReadBookAgain() {
 }
 
 template <class T>
+bool RecordForm<T>::storeShown() {
+    try {
+        cur_->Save(false);
+        return true;
+    } catch (const dao::DaoError& e) {
+        const bool missing = e.number() == dao::err::NoCurrentRecord || e.number() == dao::err::RecordDeleted;
+        if (!missing || cur_->IsEmpty() || cur_->id() == 0 || T().Read(cur_->id())) throw;
+    }
+    const QString typed = QString::number(cur_->Numero()) + u' ' + cur_->Nimi();
+    // Named as it was stored; what was typed is let go unwritten (a
+    // placeholder saves nothing), so that no move off it writes it again.
+    cur_->Undo();
+    const QString stored = QString::number(cur_->Numero()) + u' ' + cur_->Nimi();
+    cur_->setIsEmpty(true);
+    const QString section = objectName();
+    QString told = core::TranslateStr(section, QString::fromUtf8(texts_.removed)).arg(stored) + u' ' +
+                   core::TranslateStr(section, QStringLiteral("Siihen tehtyjä muutoksia ei tallennettu: %1.")).arg(typed);
+    ShowRecord(nullptr);
+    ReadList();
+    core::ShowInfo(told + u' ' + core::TranslateStr(section, QString::fromUtf8(texts_.shownAsInBook)));
+    return false;
+}
+
+template <class T>
 void RecordForm<T>::releaseShown() {
     if (!owned_) return;
     owned_->NameChanged = nullptr;
@@ -276,6 +309,7 @@ void RecordForm<T>::Uusi() {
     run([this] {
         sys::cMouseCursor cursor;
         cursor.SetCursor(this, sys::kPointerHourglass);
+        if (!storeShown()) return;
         ShowRecord(NewRecord());
         numberBox_->setFocus();
     });
@@ -296,6 +330,7 @@ void RecordForm<T>::browse(std::unique_ptr<T> (T::*step)() const) {
     run([this, step] {
         sys::cMouseCursor cursor;
         cursor.SetCursor(this, sys::kPointerHourglass);
+        if (!storeShown()) return;
         std::unique_ptr<T> found = (cur_->*step)();
         if (found->IsEmpty())
             ui::Beep();

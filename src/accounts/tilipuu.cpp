@@ -120,6 +120,9 @@ void frmTilitNew::tvTilit_Select(QTreeWidgetItem* node) {
     const QString key = keyOf(node);
     if (!key.endsWith(kAccountSuffix)) return;  // a group
     const long id = key.chopped(kAccountSuffix.size()).toLong();
+    // The one shown first: one removed meanwhile builds the tree anew, and
+    // the node chosen goes with it.
+    if (!storeShown()) return;
     auto tili = std::make_unique<core::cTili>();
     if (!tili->Read(id)) {
         // The account has gone from the book since the tree was built.
@@ -133,8 +136,7 @@ void frmTilitNew::tvTilit_Select(QTreeWidgetItem* node) {
 void frmTilitNew::AvaaKaikki() {
     try {
         tvTilit->setUpdatesEnabled(false);
-        cur_->Save(false);
-        BuildTree();
+        if (storeShown()) BuildTree();
         tvTilit->setUpdatesEnabled(false);
         tvTilit->expandAll();
         tvTilit->setUpdatesEnabled(true);

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QUuid>
 #include <algorithm>
+#include <functional>
 
 namespace core {
 
@@ -295,49 +296,47 @@ SaveResult writeBookPart(dao::Database& db, const QString& stamp, const QString&
     }
 }
 
-// The ini file's part of a save whose book part is in the book, inside a
-// write of the book: while it is written no other copy can save or put
-// back the book's settings, and the book's settings it is written beside
-// are this save's. When anything but this save has changed the book's
-// settings since the book part (an earlier version of the program, which
-// knows nothing of unfinished saves), nothing is written and
-// SettingsSavedElsewhere is raised. An ini file that cannot be written
-// puts the book's settings back as they were before raising IniWriteError.
+// The ini file's part of a save whose book part is in the book, made while
+// the save holds the ini file (no other copy's save, which takes the ini
+// file first, comes between) and the work file beside the book (no other
+// copy settles this save meanwhile). The book is only read: another program
+// that holds it in a write does not stop the save. When anything but this
+// save has changed the book's settings since the book part (an earlier
+// version of the program, which knows nothing of unfinished saves),
+// nothing is written and SettingsSavedElsewhere is raised. An ini file that
+// cannot be written puts the book's settings back as they were before
+// raising IniWriteError; where the book cannot be had for that, the next
+// write of the book that settles puts them back (the ini file does not
+// hold this save's stamp), and they read as the earlier ones meanwhile.
 void writeIniPart(dao::Database& db, const QString& stamp) {
-    // A copy that holds the book longer than the wait raises Locked: the
-    // book's settings are then this save's, unfinished, while they read as
-    // the earlier ones (standingSection), and the next write of the book
-    // that settles puts those back.
-    db.BeginTrans();
-    try {
-        // The digest the book keeps for this save: a change of year since
-        // has moved it with the dates.
-        const Unfinished u = readUnfinished(db);
-        if (u.stamp != stamp || !sectionHolds(db, u.saved)) throw SettingsSavedElsewhere();
+    // The digest the book keeps for this save: a change of year since has
+    // moved it with the dates.
+    const Unfinished u = readUnfinished(db);
+    if (u.stamp != stamp || !sectionHolds(db, u.saved)) throw SettingsSavedElsewhere();
+    // Done in a write of the book of its own, while the book still holds
+    // this save as it was left.
+    auto inWrite = [&](const std::function<void(const Unfinished&)>& work) {
         try {
-            writeIniSettings(stamp);
-        } catch (const IniWriteError&) {
-            try {
-                restoreKeptSettings(db, u.kept);
-                db.CommitTrans();
-            } catch (const std::exception&) {
-                // The next opening of the book puts them back: the ini file
-                // does not hold this save's stamp.
-                rollBackQuietly(db);
-            }
-            throw;
+            dao::InTransaction(db, [&] {
+                const Unfinished now = readUnfinished(db);
+                if (now.stamp == stamp) work(now);
+            });
+        } catch (const std::exception&) {
+            // Left to the next write of the book that settles.
+            rollBackQuietly(db);
         }
-    } catch (...) {
-        rollBackQuietly(db);
+    };
+    try {
+        writeIniSettings(stamp);
+    } catch (const IniWriteError&) {
+        inWrite([&](const Unfinished& now) {
+            if (sectionHolds(db, now.saved)) restoreKeptSettings(db, now.kept);
+        });
         throw;
     }
-    try {
-        dropKeptSettings(db);
-        db.CommitTrans();
-    } catch (const std::exception&) {
-        // The save is whole; the next opening of the book drops them.
-        rollBackQuietly(db);
-    }
+    // The save is whole; the settings it kept are dropped now, or by the
+    // next write of the book that settles.
+    inWrite([&](const Unfinished&) { dropKeptSettings(db); });
 }
 
 // The work file beside the book that a save holds while it runs; a save
@@ -375,10 +374,11 @@ void SaveIniSettings() { writeIniSettings(QString()); }
 
 // The order of the save. The book is written first, in one transaction
 // that holds its new settings, the save's stamp and, in a section of their
-// own, its settings as they were with the digest of the new ones. Then,
-// inside a second write of the book, the ini file is replaced once, with
-// the program-wide settings and the same stamp (a replacement that returns
-// is on the disk), and the kept settings are dropped.
+// own, its settings as they were with the digest of the new ones. Then the
+// ini file is replaced once, with the program-wide settings and the same
+// stamp (a replacement that returns is on the disk), and a second write of
+// the book drops the kept settings. The ini file is held from before the
+// first write on: a save that cannot have it writes nothing.
 //
 // A crash before the book's commit leaves both stores as they were. A crash
 // after it and before the new ini file is on the disk leaves the book's new
@@ -392,8 +392,9 @@ void SaveIniSettings() { writeIniSettings(QString()); }
 // to.
 //
 // Two copies of the program share the book, and the ini file when they
-// run from one folder. From before its first write of the book until after
-// its last, the save's program holds a work file beside the book, named in
+// run from one folder (each save takes the ini file first, so that those
+// saves come one after another). From before its first write of the book
+// until after its last, the save's program holds a work file beside the book, named in
 // the kept settings: an opening of the book, or another copy's save, tells
 // by it a save still being made from one a crash left, and settles only
 // the latter (another copy's save is refused meanwhile, in words). The
@@ -408,6 +409,11 @@ void SaveIniSettings() { writeIniSettings(QString()); }
 SaveResult SaveAllSettings(dao::Database& db, const std::optional<std::pair<dao::Date, dao::Date>>& shownYear,
                            const std::optional<ShownStores>& shown) {
     const QString stamp = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // The ini file is held from before the book is written until its own
+    // part is: a file that another program holds stops the save before
+    // anything of it is written.
+    const ini::cIniFile::WriteHold iniHold(iniSection());
+    if (iniHold.refused()) throw IniWriteError(iniSection().FileName(), true);
     const SaveHold hold(db.name());
     const SaveResult result = writeBookPart(db, stamp, hold.name(), shownYear, shown);
     if (result != SaveResult::Saved) return result;
@@ -539,11 +545,9 @@ QStringList LukemattomatTilikausipaivat(dao::Database& db) {
     for (const char* key : {"TilikausiAlku", "TilikausiLoppu"}) {
         const QString name = QString::fromLatin1(key);
         const auto it = stored.constFind(name.toCaseFolded());
-        if (it == stored.constEnd()) {
-            out << name;
-            continue;
-        }
-        if (settingDate(*it)) continue;
+        // A key the book does not hold yields its default without a word:
+        // a new book holds none until its settings are first saved.
+        if (it == stored.constEnd() || settingDate(*it)) continue;
         constexpr int kShown = 40;
         out << name + QStringLiteral(": \"") + (it->size() > kShown ? it->left(kShown) + QStringLiteral("...") : *it) +
                    QLatin1Char('"');

@@ -84,14 +84,13 @@ enum class SaveResult {
 // program-wide ones into the ini file, from the globals, as one save that
 // a crash at any moment leaves as the earlier save or this one (the next
 // SettleUnfinishedSave of the book decides which), and that no other
-// copy's save on the same book is mixed with: the ini file is written
-// inside a write of the book. Raises (IniWriteError, SettingsSavedElsewhere,
-// SettingsSaveInProgress, or the engine's error: Locked when another copy
-// holds the book longer than a write waits) with neither store holding
-// this save as it stands: a book part written before a second write that
-// could not get the book reads as the settings before it, and the next
-// write of the book that settles (an opening, a save, a write that checks
-// the year) puts those back. With shownYear
+// copy's save on the same book is mixed with: the ini file is held from
+// before the book is written until it is. Raises (IniWriteError,
+// SettingsSavedElsewhere, SettingsSaveInProgress, or the engine's error:
+// Locked when another copy holds the book longer than a write waits) with
+// neither store holding this save as it stands; an ini file that another
+// program holds, or a book that another copy holds, stops it before
+// anything is written. With shownYear
 // (the current year's first and last day as the settings window showed
 // them), nothing is written when the book's year is another: a second
 // copy of the program has changed it meanwhile, and this save would put
@@ -128,11 +127,11 @@ void LoadDatabaseSettings(dao::Database& db);
 // The same into a copy of settings (the rest of it as given): the book's
 // settings as they stand now, for a window that shows them.
 Settings ReadDatabaseSettings(dao::Database& db, Settings settings);
-// The keys of the current financial year's two dates that the book's
-// settings do not hold as a date of the years 100 to 9999: each as its key
-// and, when the book has a value for it, a colon and that value (its first
-// characters). The loads take the current calendar year's dates in their
-// place, which start-up tells the user.
+// The keys of the current financial year's two dates whose stored value
+// does not read as a date of the years 100 to 9999: each as its key, a
+// colon and that value (its first characters). The loads take the current
+// calendar year's dates in their place, which start-up tells the user. A
+// key the book does not hold is no such key: it yields its default.
 QStringList LukemattomatTilikausipaivat(dao::Database& db);
 // The first of the current and the previous financial year of settings
 // that ends before it begins or has a date outside the years 100 to 9999;

@@ -9,6 +9,7 @@
 #include "core/ui/helpers.h"
 #include "core/ui/translator.h"
 #include "maintenance/backupstick.h"
+#include "maintenance/bookcopy.h"
 #include "platform/dao/database.h"
 #include "platform/dao/error.h"
 #include "platform/fso/fso.h"
@@ -86,17 +87,20 @@ QString BookFileBehindLinks(const QString& book) {
 }
 
 bool CopyIsRefused(const QString& copy) {
-    // Only the file is copied, without anything beside it: the file alone is
-    // looked at, in a folder of its own.
+    // The file is looked at with what the engine would read beside it, in a
+    // folder of its own: the restore brings a journal's state along, and
+    // refuses a write-ahead log.
     QTemporaryDir alone;
     const QString looked = alone.filePath(QStringLiteral("palautettava.mdb"));
     try {
         fso::CopyFile(copy, looked, false);
+        for (const QString& side : {QStringLiteral("-journal"), QStringLiteral("-wal")})
+            if (fso::FileExists(copy + side)) fso::CopyFile(copy + side, looked + side, false);
         const core::BookWorkProgress progress(core::BookWork::Check, copy);
         dao::DBEngine::OpenDatabase(looked, true).Close();
     } catch (const dao::DaoError& e) {
         // A copy that is not the program's book is not restored.
-        if (e.number() != dao::err::ForeignLayout && e.number() != dao::err::ForeignSideFile) return false;
+        if (core::RefusedBookText(std::current_exception()).isEmpty()) return false;
         core::ShowCritical(core::RefusedBookText(std::current_exception()).replace(looked, copy));
         return true;
     } catch (const fso::Error&) {
@@ -114,6 +118,7 @@ namespace {
 bool bookIsSound(const QString& book) {
     try {
         const core::BookWorkProgress progress(core::BookWork::Check, book);
+        RecoverBook(book);
         dao::DBEngine::CheckIntegrity(book);
     } catch (const dao::DaoError& e) {
         // A check that was stopped, or a file that is not the program's
@@ -150,7 +155,7 @@ bool copyIntoBackupFolder(const QString& book, const QString& target) {
             throw fso::Error(fso::err::PathNotFound, QStringLiteral("Path not found"));
         const QString folder = fso::GetParentFolderName(target);
         if (!fso::FolderExists(folder) && isDefaultBackupFolder(core::DatabaseBackup)) EnsureFolder(folder);
-        fso::CopyFile(book, target, true);
+        CopyBookAsRead(book, target);
         letEventsRun();
         return true;
     } catch (...) {
@@ -302,10 +307,10 @@ void mPalautusClick() {
         proposal = target;
         if (sameFile(source, target)) break;  // the copy is where it should be already
         try {
-            fso::CopyFile(source, target, false);
+            RestoreBookCopy(source, target, false);
             done = true;
         } catch (...) {
-            if (!fso::FileExists(target)) {
+            if (core::ErrorNumber(std::current_exception()).value_or(0) != fso::err::FileAlreadyExists) {
                 // Not a question of overwriting: the copy cannot be made there.
                 copyFailed(target, std::current_exception());
                 return;
@@ -314,7 +319,7 @@ void mPalautusClick() {
                                                   QStringLiteral("Tiedosto on jo olemassa, korvataanko varmuuskopiolla?"))) ==
                 ui::Answer::Yes) {
                 try {
-                    fso::CopyFile(source, target, true);
+                    RestoreBookCopy(source, target, true);
                 } catch (...) {
                     // The copy could not replace the file: the user is told.
                     copyFailed(target, std::current_exception());

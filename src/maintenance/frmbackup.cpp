@@ -1,5 +1,6 @@
 #include "maintenance/frmbackup.h"
 #include "maintenance/backupfolder.h"
+#include "maintenance/bookcopy.h"
 
 #include "core/dbc.h"
 #include "core/globals.h"
@@ -174,11 +175,13 @@ void frmBackup::cKopioi_Click() {
         // A damaged book never takes the place of an earlier copy.
         {
             const core::BookWorkProgress progress(core::BookWork::Check, core::DatabasePath);
+            RecoverBook(core::DatabasePath);
             dao::DBEngine::CheckIntegrity(core::DatabasePath);
         }
         // Written under a temporary name, synced and renamed: an earlier copy
-        // of the day stays whole until the new one is on the stick.
-        fso::CopyFile(core::DatabasePath, target, true);
+        // of the day stays whole until the new one is on the stick. The book
+        // is read as the engine reads it, no write of another program under way.
+        CopyBookAsRead(core::DatabasePath, target);
 
         cursor.SetCursor(this, sys::kPointerDefault);
         lblVaihe3->setText(QStringLiteral("3. Kopiointi valmis."));

@@ -7,6 +7,7 @@
 #include "core/ui/commanderrors.h"
 #include "core/ui/helpers.h"
 #include "maintenance/backupfolder.h"
+#include "maintenance/bookcopy.h"
 #include "maintenance/frmbackup.h"
 #include "platform/fso/fso.h"
 #include "platform/sys/folders.h"
@@ -147,11 +148,11 @@ void frmBackupRestore::cPalauta_Click() {
             if (core::AskYesNo(QStringLiteral("Palautus kirjoittaa yli olemassa olevan tiedoston, korvataanko tämä "
                                               "tiedosto varmuuskopiolla?") +
                                QStringLiteral("\n\n(") + target + u')') == ui::Answer::Yes) {
-                fso::CopyFile(source, target, true);
+                RestoreBookCopy(source, target, true);
                 restored = true;
             }
         } else {
-            fso::CopyFile(source, target, true);
+            RestoreBookCopy(source, target, true);
             restored = true;
         }
     } catch (...) {

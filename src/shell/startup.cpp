@@ -77,6 +77,24 @@ OpenResult openBook(dao::Database& db) {
 // The default book in the program folder.
 QString defaultBook() { return QDir(sys::AppPath()).filePath(QStringLiteral("demo1.mdb")); }
 
+// Why a choice of this start is not in the ini file: what was not stored,
+// that this run uses it and that it is offered again, and why.
+void tellChoiceNotStored(const QString& what) {
+    core::ShowInfo(what + QLatin1Char(' ') +
+                   core::TranslateStr(QStringLiteral("frmMain"),
+                                      QStringLiteral("Ohjelma käyttää valintaa tällä käynnistyskerralla, ja se "
+                                                     "tarjotaan uudelleen seuraavalla kerralla.")) +
+                   kCrLf + kCrLf + core::IniNotWrittenText(core::IniFile().FileName(), core::IniFile().LockRefused()));
+}
+
+// The book of this start, chosen or the default one, into the ini file; one
+// that cannot be stored there is told.
+void storeBookChoice(const QString& path, const QString& notStored) {
+    const core::IniWritePurpose purpose(core::TranslateStr(
+        QStringLiteral("frmMain"), QStringLiteral("Valittu tietokanta tallennetaan asetustiedostoon.")));
+    if (!core::SaveDatabasePath(path)) tellChoiceNotStored(notStored);
+}
+
 // Step 10: the association's book chosen at each start. A cancelled choice
 // keeps the book configured so far.
 void chooseDatabase() {
@@ -84,7 +102,9 @@ void chooseDatabase() {
         ui::Dialogs().openFile(core::TranslateStr(QStringLiteral("frmMain"), QStringLiteral("Seuran valinta")),
                                core::DatabasePath, QStringLiteral("Database (*.mdb)|*.mdb"));
     if (chosen.isEmpty()) return;
-    core::SaveDatabasePath(chosen);
+    storeBookChoice(chosen, core::TranslateStr(QStringLiteral("frmMain"),
+                                               QStringLiteral("Valittua tietokantaa ei voitu tallentaa "
+                                                              "asetustiedostoon.")));
 }
 
 // Step 11: a write-protected book may have its protection removed first.
@@ -168,12 +188,16 @@ dao::Database openAssociationBook(frmMain& main, bool& pathChanged, std::optiona
             return {};
         case dao::err::ForeignLayout:
         case dao::err::ForeignSideFile:
+        case dao::err::NotAFile:
+        case dao::err::ForeignHeader:
+        case dao::err::PathTooLong:
+        case dao::err::PathNotUtf8:
         case dao::err::TooMuchWork:
         case dao::err::WorkCancelled:
             // A book refused for what it is, or whose check was stopped, is
             // left as it was and not worked on in this run: no repair would
             // make it the program's.
-            core::ShowInfo(result.code == dao::err::ForeignLayout || result.code == dao::err::ForeignSideFile
+            core::ShowInfo(result.code != dao::err::TooMuchWork && result.code != dao::err::WorkCancelled
                                ? core::RefusedBookText(result.error)
                                : core::BookWorkStoppedText(result.code, core::BookWork::Check, core::DatabasePath));
             main.SetUnusableBook(core::DatabasePath);
@@ -210,8 +234,9 @@ dao::Database openAssociationBook(frmMain& main, bool& pathChanged, std::optiona
     }
 }
 
-// A financial year whose dates the book does not hold is worked in as the
-// current calendar year, and the user is told so.
+// A financial year whose stored dates do not read is worked in as the
+// current calendar year, and the user is told so. A book that holds no
+// dates yet (a new one) takes the same year without a word.
 void tellUnreadYear(dao::Database& db) {
     const QStringList keys = core::LukemattomatTilikausipaivat(db);
     if (keys.isEmpty()) return;
@@ -240,7 +265,13 @@ void upgradeAndLoadSettings(frmMain& main, dao::Database& db, bool pathChanged) 
             kCrLf + kCrLf + core::TranslateStr(QStringLiteral("frmMain"), QStringLiteral("Vaihe")) +
             QStringLiteral(" %1 (%2): %3 / %4").arg(e.step()).arg(e.stepName()).arg(e.number()).arg(e.engineText()));
     }
-    if (pathChanged) step("saving the book's path", [] { core::SaveDatabasePath(core::DatabasePath); });
+    if (pathChanged)
+        step("saving the book's path", [] {
+            storeBookChoice(core::DatabasePath,
+                            core::TranslateStr(QStringLiteral("frmMain"),
+                                               QStringLiteral("Oletustietokannan valintaa ei voitu tallentaa "
+                                                              "asetustiedostoon.")));
+        });
     // A save of the settings that a crash cut short stands as one save or
     // the other before the settings are read.
     step("an unfinished save of the settings", [&] { core::SettleUnfinishedSave(db); });
@@ -356,11 +387,19 @@ void frmMain::Load() {
     step("currency symbol", CheckCurrencySymbol);
     // 6. The program-wide settings, and the work files that an interrupted
     // write of the ini file left beside it.
-    step("ini settings", core::LoadIniSettings);
+    step("ini settings", [] {
+        const core::IniWritePurpose purpose(core::TranslateStr(
+            QStringLiteral("frmMain"),
+            QStringLiteral("Käynnistys tallentaa asetustiedostoon ohjelman kansion ja tietokannan sijainnin.")));
+        core::LoadIniSettings();
+    });
     fso::RemoveLeftoverWorkFilesOf(core::IniFile().FileName());
-    // 7. First start: the user-interface language.
+    // 7. First start: the user-interface language. One that could not be
+    // stored is told once the translator speaks it, and asked again at the
+    // next start.
+    bool languageNotStored = false;
     if (core::Language.isEmpty()) {
-        step("language choice", [] {
+        step("language choice", [&languageNotStored] {
             auto& window = ui::Forms::get<core::frmKielenValinta>();
             ui::Forms::show(window, true);
             core::Language = window.sValittuKieli;
@@ -368,7 +407,9 @@ void frmMain::Load() {
             ini::cIniFile& ini = core::IniFile();
             ini.FileName(core::IniFileName);
             ini.Section(QStringLiteral("KOLVIO"));
-            ini.Write(core::Language, QStringLiteral("Language"));
+            const core::IniWritePurpose purpose(core::TranslateStr(
+                QStringLiteral("frmMain"), QStringLiteral("Valittu kieli tallennetaan asetustiedostoon.")));
+            languageNotStored = !ini.Write(core::Language, QStringLiteral("Language"));
         });
     }
     // 8. The translator of the chosen language, and this window translated.
@@ -383,6 +424,12 @@ void frmMain::Load() {
         core::ApplyRegionalFormats();
         core::Translate(this);
     });
+    if (languageNotStored)
+        step("the language not stored", [] {
+            tellChoiceNotStored(core::TranslateStr(QStringLiteral("frmMain"),
+                                                   QStringLiteral("Valittua kieltä ei voitu tallentaa "
+                                                                  "asetustiedostoon.")));
+        });
     // 9. The splash window, until it closes itself.
     step("splash window", [] { ui::Forms::show<frmSplash>(true); });
     // 10. The association's book chosen at each start.

@@ -7,6 +7,7 @@
 #include "core/schema.h"
 #include "core/sqlscript.h"
 #include "platform/dao/database.h"
+#include "platform/fso/fso.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -43,9 +44,14 @@ int main(int argc, char** argv) {
         QFile::remove(tmp);
         return 1;
     }
-    QFile::remove(out);
-    if (!QFile::rename(tmp, out)) {
-        std::fprintf(stderr, "kv_mkbook: cannot write %s\n", qPrintable(out));
+    // The finished book takes the output's name in one step, on the disk
+    // first: a rename that fails is an error, never a copy.
+    try {
+        fso::SyncFile(tmp);
+        fso::ReplaceFile(tmp, out);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "kv_mkbook: cannot write %s: %s\n", qPrintable(out), e.what());
+        QFile::remove(tmp);
         return 1;
     }
     return 0;

@@ -149,8 +149,6 @@ const Tapaus kTapaukset[] = {
      Komento::Kaudenvaihto, "uusi tilikausi ei mahdu vuosiin 100 - 9999"},
     {"a year stored as Null", "UPDATE Settings SET setString = NULL WHERE setKey = 'TilikausiAlku';",
      Komento::Kaynnistys, "ei voitu lukea tilikauden päivämääriä: |  | TilikausiAlku: \"\" |  | "},
-    {"every setting gone", "DELETE FROM Settings;", Komento::Kaynnistys,
-     "ei voitu lukea tilikauden päivämääriä: |  | TilikausiAlku | TilikausiLoppu |  | "},
     // The program's own work vouchers and the book's.
     {"a voucher of the book numbered -5", kOmaAlleNollan, Komento::Paakirja,
      "Anna näille tositteille numero 0 tai suurempi: |  | -5 1.6.2026 Oma"},

@@ -20,9 +20,12 @@
 #include <QFile>
 #include <QPushButton>
 #include <QtEndian>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -71,6 +74,14 @@ void journalNaming(const QString& book, const QString& other) {
     f.write(journal);
 }
 
+// The book's header with the bytes at offset replaced.
+void patchHeader(const QString& book, int offset, const QByteArray& bytes) {
+    QFile f(book);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(offset));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
 // A copy of the book in write-ahead-log mode with a row still in its log,
 // as another program leaves it while it runs: the copy and, when log is
 // given, its log under that name.
@@ -92,12 +103,17 @@ void inLogMode(const QString& book, const QString& copy, const QString& log) {
 
 class CraftedBooks : public kvtest::ShellTest {
 protected:
-    // Every file of the folder and its bytes.
+    // Every name in the folder and its bytes, or what it is when it is no
+    // file (never opened then).
     static std::map<QString, QByteArray> folderBytes(const QString& folder) {
         std::map<QString, QByteArray> out;
-        for (const QFileInfo& fi : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        for (const QFileInfo& fi :
+             QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+            struct stat st;
             QFile f(fi.filePath());
-            out[fi.fileName()] = fi.isSymLink() ? ("-> " + fi.symLinkTarget().toUtf8())
+            out[fi.fileName()] = lstat(QFile::encodeName(fi.filePath()).constData(), &st) != 0 ? QByteArray("?")
+                                 : S_ISLNK(st.st_mode) ? ("-> " + fi.symLinkTarget().toUtf8())
+                                 : !S_ISREG(st.st_mode) ? "mode " + QByteArray::number(st.st_mode)
                                  : f.open(QIODevice::ReadOnly) ? f.readAll()
                                                                : QByteArray("?");
         }
@@ -111,11 +127,26 @@ TEST_F(CraftedBooks, ABookTheProgramDidNotMakeIsRefusedByEveryCommandAndLeftAsIt
     const QString journalNames = QStringLiteral("Tietokannan vieressä on keskeneräisen kirjoituksen tiedosto, joka "
                                                 "nimeää toisen tiedoston poistettavaksi");
     const QString logBeside = QStringLiteral("Tietokannan vieressä on toisen ohjelman kirjoitusloki");
+    const QString notAFile = QStringLiteral("Tietokannan vieressä, nimellä, jota tietokantaohjelma käyttää sitä "
+                                            "avatessaan, on ");
+    const QString header = QStringLiteral("Tietokannan otsakkeessa on arvo, jota Kolvio VEV:n tietokantaohjelma ei "
+                                          "kirjoita, joten sitä ei otettu käyttöön:\r\n");
+    auto pipe = [](const QString& name) { ASSERT_EQ(mkfifo(QFile::encodeName(name).constData(), 0600), 0); };
+    auto deviceLink = [](const QString& name) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), name)); };
+    // The book moved to another name in its folder, given as bytes.
+    auto moved = [](const QString& book, const QByteArray& to) {
+        const QByteArray name = QFile::encodeName(QFileInfo(book).path()) + '/' + to;
+        QDir().mkpath(QFile::decodeName(name.left(name.lastIndexOf('/'))));
+        EXPECT_EQ(std::rename(QFile::encodeName(book).constData(), name.constData()), 0);
+        return QFile::decodeName(name);
+    };
     const struct {
         const char* name;
         std::function<void(const QString& book, const QString& folder)> make;
         QString told;  // the beginning of what each command tells
         bool sideFile = false;  // a file beside the book, which a restore does not copy
+        bool restore = true;    // taken through the restore of a copy
+        std::function<QString(const QString& book)> place = {};  // the book's name, when moved
     } cases[] = {
         {"a check on the accounts that backtracks",
          [](const QString& b, const QString&) {
@@ -178,6 +209,43 @@ TEST_F(CraftedBooks, ABookTheProgramDidNotMakeIsRefusedByEveryCommandAndLeftAsIt
              ASSERT_TRUE(QFile::link(QDir(folder).filePath(QStringLiteral("tyhja")), b + QStringLiteral("-journal")));
          },
          QStringLiteral("Tietokannan vieressä oleva tiedosto on linkki toiseen tiedostoon"), true},
+        {"a journal that is a named pipe", [&](const QString& b, const QString&) { pipe(b + QStringLiteral("-journal")); },
+         notAFile + QStringLiteral("nimetty putki (FIFO) eikä tiedosto:"), true},
+        {"a journal that is a folder",
+         [](const QString& b, const QString&) { ASSERT_TRUE(QDir().mkdir(b + QStringLiteral("-journal"))); },
+         notAFile + QStringLiteral("kansio eikä tiedosto:"), true},
+        {"a write-ahead log that is a link to a device",
+         [&](const QString& b, const QString&) { deviceLink(b + QStringLiteral("-wal")); },
+         notAFile + QStringLiteral("linkki, jonka kohde on laite eikä tiedosto:"), true},
+        {"shared memory that is a named pipe", [&](const QString& b, const QString&) { pipe(b + QStringLiteral("-shm")); },
+         notAFile + QStringLiteral("nimetty putki (FIFO) eikä tiedosto:"), true},
+        {"a named pipe in the book's place",
+         [&](const QString& b, const QString&) {
+             ASSERT_TRUE(QFile::remove(b));
+             pipe(b);
+         },
+         QStringLiteral("Tietokannan nimellä on nimetty putki (FIFO) eikä tiedosto:"), false, false},
+        {"a link to a device in the book's place",
+         [&](const QString& b, const QString&) {
+             ASSERT_TRUE(QFile::remove(b));
+             deviceLink(b);
+         },
+         QStringLiteral("Tietokannan nimellä on linkki, jonka kohde on laite eikä tiedosto:"), false, false},
+        {"a write version of 3", [](const QString& b, const QString&) { patchHeader(b, 18, "\x03"); },
+         header + QStringLiteral("kirjoitusversio = 3")},
+        {"a read version of 3", [](const QString& b, const QString&) { patchHeader(b, 19, "\x03"); },
+         header + QStringLiteral("lukuversio = 3")},
+        {"a schema format of 5", [](const QString& b, const QString&) { patchHeader(b, 44, QByteArray("\0\0\0\x05", 4)); },
+         header + QStringLiteral("skeeman muoto = 5")},
+        {"texts in UTF-16", [](const QString& b, const QString&) { patchHeader(b, 56, QByteArray("\0\0\0\x02", 4)); },
+         header + QStringLiteral("tekstin merkistö = 2")},
+        {"a path longer than the engine takes", [](const QString&, const QString&) {},
+         QStringLiteral("Tietokannan polku on pidempi kuin tietokantaohjelma voi käsitellä (yli 512 tavua)"), false,
+         false,
+         [&](const QString& b) { return moved(b, QByteArray(250, 'a') + '/' + QByteArray(250, 'b') + "/kirja.mdb"); }},
+        {"a name that is not UTF-8", [](const QString&, const QString&) {},
+         QStringLiteral("Tietokannan polussa on merkki, joka ei ole UTF-8-merkistöä"), false, false,
+         [&](const QString& b) { return moved(b, "kirja\xe4.mdb"); }},
     };
     app::RegisterOpeners();
     // The program in use works on a book of its own, in a folder of its own.
@@ -189,13 +257,14 @@ TEST_F(CraftedBooks, ABookTheProgramDidNotMakeIsRefusedByEveryCommandAndLeftAsIt
         SCOPED_TRACE(c.name);
         const QString folder = tmp.file(QStringLiteral("vieras%1").arg(++n));
         ASSERT_TRUE(QDir().mkpath(folder));
-        const QString book = QDir(folder).filePath(QStringLiteral("kirja.mdb"));
+        QString book = QDir(folder).filePath(QStringLiteral("kirja.mdb"));
         ASSERT_TRUE(QFile::copy(demoBook(), book));
         ASSERT_TRUE(QFile::copy(demoBook(), QDir(folder).filePath(QStringLiteral("toinen.mdb"))));
         QFile(QDir(folder).filePath(QStringLiteral("tyhja"))).open(QIODevice::WriteOnly);
         for (const QString& f : QDir(folder).entryList(QDir::Files))
             QFile::setPermissions(QDir(folder).filePath(f), QFile::ReadOwner | QFile::WriteOwner);
         c.make(book, folder);
+        if (c.place) book = c.place(book);
         const std::map<QString, QByteArray> before = folderBytes(folder);
         QElapsedTimer took;
 
@@ -229,14 +298,16 @@ TEST_F(CraftedBooks, ABookTheProgramDidNotMakeIsRefusedByEveryCommandAndLeftAsIt
         ui::Forms::unload(settings);
         // The restore of the book as a copy: its file alone is copied, and
         // looked at; a file beside it is neither.
-        dialogs.expectOpenFile(book);
-        if (c.sideFile)
-            dialogs.expectSaveFile(QString());  // no target: the restore is cancelled there
-        else
-            dialogs.expectMessage(c.told, Answer::OK);
-        took.start();
-        maintenance::mPalautusClick();
-        EXPECT_LT(took.elapsed(), 10000);
+        if (c.restore) {
+            dialogs.expectOpenFile(book);
+            if (c.sideFile)
+                dialogs.expectSaveFile(QString());  // no target: the restore is cancelled there
+            else
+                dialogs.expectMessage(c.told, Answer::OK);
+            took.start();
+            maintenance::mPalautusClick();
+            EXPECT_LT(took.elapsed(), 10000);
+        }
         EXPECT_EQ(core::DatabasePath, inUse);
         EXPECT_FALSE(QFile::exists(QDir(home).filePath(QStringLiteral("Documents/Kolvio VEV/kirja.mdb"))));
         // The backup of the book, as another program left it in place of

@@ -268,6 +268,54 @@ TEST_F(AccountsWindow, CancelSaveAndLeavingAnAccount) {
     EXPECT_EQ(ui::Forms::find<frmTilitNew>(), nullptr);
 }
 
+// Another copy of the program removes the account shown here, into which a
+// number and a name have been typed. Each command that stores it tells that
+// the account was removed and what was not stored, writes nothing, and
+// shows the book's accounts, none chosen; the next command goes on.
+TEST_F(AccountsWindow, AnAccountAnotherCopyRemovedIsToldAndTheBooksAccountsShown) {
+    const QString told = QStringLiteral(
+        "Tili 1000 Kassa on sillä välin poistettu kirjanpidosta toisessa ohjelmassa, jossa sama kirjanpito on auki. "
+        "Siihen tehtyjä muutoksia ei tallennettu: 1050 Muut menot. Tilit näytetään sellaisina kuin ne nyt ovat "
+        "kirjanpidossa.");
+    const struct {
+        const char* what;
+        std::function<void()> command;
+    } cases[] = {
+        {"Tallenna", [this] { w->cTallenna->click(); }},
+        {"Seur.", [this] { w->cSeuraava->click(); }},
+        {"Selaa", [this] { key(Qt::Key_F5); }},
+        {"Uusi", [this] { key(Qt::Key_F2); }},
+        {"another account chosen", [this] { click(w->accountNode(2)); }},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        kvtest::makeCurrentBook(dir, QString::fromUtf8(kChart), QStringLiteral("kirja%1.mdb").arg(++n));
+        openWindow();
+        click(w->accountNode(1));
+        retype(w->tTilinumero, QStringLiteral("1050"));
+        retype(w->tNimi, QStringLiteral("Muut menot"));
+        {
+            dao::Database other = dao::DBEngine::OpenDatabase(core::DatabasePath);
+            other.Execute(QStringLiteral("DELETE FROM tl WHERE tlID = 1"));
+            other.Close();
+        }
+        dialogs->expectMessage(told, ui::Answer::OK);
+        c.command();
+        settle();
+        EXPECT_EQ(dialogs->pendingCount(), 0);
+        EXPECT_TRUE(w->curTili().IsEmpty());
+        EXPECT_EQ(w->accountNode(1), nullptr);
+        EXPECT_EQ(children(0), QStringList({"1234 Saamiset", "1910 Pankki"}));
+        EXPECT_EQ(accounts(), 4);
+        // The next command is the user's own again.
+        w->cEnsimmainen->click();
+        EXPECT_EQ(shown(), QStringLiteral("1234 Saamiset"));
+        ui::Forms::destroyAll();
+        core::DBCon().SuljeDB();
+    }
+}
+
 TEST_F(AccountsWindow, BrowsingGoesByNumberAndBeepsAtTheEnds) {
     book(QString::fromUtf8(kChart) +
          QStringLiteral("INSERT INTO tl (tlNumero, tlNimi, tlKuvaus) VALUES (-5, 'Miinus', ' ');\n"));

@@ -6,14 +6,17 @@
 #include "platform/dao/error.h"
 #include "platform/ui/forms.h"
 #include "maintenance/backupfolder.h"
+#include "maintenance/bookcopy.h"
 #include "maintenance/register.h"
 #include "maintenancefixture.h"
 #include "platform/fso/fso.h"
 #include "platform/ui/scripteddialogs.h"
 #include "shell/openers.h"
 #include "support/child.h"
+#include "support/faultfs.h"
 #include "support/iniheld.h"
 
+#include <QRegularExpression>
 #include <functional>
 
 using maintenance::CompanionPath;
@@ -59,6 +62,29 @@ KV_TEST_CHILD(folderBackup) {
     }
     maintenance::mVarmistusClick();
     out.write("valmis\n");
+    return 0;
+}
+
+// The folder backup alone, every message answered as a box with OK only
+// is; prints the messages shown, one a line.
+KV_TEST_CHILD(folderBackupTold) {
+    core::DatabasePath = args.value(0);
+    core::DatabaseBackup = args.value(1);
+    ui::ScriptedDialogService dialogs;
+    ui::DialogScope scope(&dialogs);
+    maintenance::mVarmistusClick();
+    for (QString text : dialogs.shownTexts()) std::puts(qPrintable(text.replace(u'\n', u' ')));
+    return 0;
+}
+
+// A restore's copy of args[0] over args[1]; prints "done" or "refused".
+KV_TEST_CHILD(restoreCopy) {
+    try {
+        maintenance::RestoreBookCopy(args.value(0), args.value(1), true);
+        std::puts("done");
+    } catch (const std::exception&) {
+        std::puts("refused");
+    }
     return 0;
 }
 
@@ -291,7 +317,7 @@ TEST_F(BackupFolder, TheCopyIsOnTheDiskBeforeTheBackupIsCalledDone) {
     fso::SetWritePointHook([&](const char* step, const QString& path) {
         if (qstrcmp(step, "sync") == 0 && fso::GetParentFolderName(path) == backupDir && shownAtSync < 0)
             shownAtSync = dialogs.shown().size();
-        if (qstrcmp(step, "rename") == 0 && path == target) shownAtRename = dialogs.shown().size();
+        if (qstrcmp(step, "replace") == 0 && path == target) shownAtRename = dialogs.shown().size();
     });
     expectBackupRuns();
     dialogs.expectMessage(QStringLiteral("Tietokannan varmuuskopiointi ja uudelleenjärjestely valmis."), ui::Answer::OK);
@@ -345,6 +371,58 @@ TEST_F(BackupFolder, AKillAtAnyWritePointLeavesTheBookWholeWithEverySave) {
     }
     // The saves, the copy, the compaction and the renames each had their points.
     EXPECT_GT(point, 10);
+}
+
+// Each call of the backup on the book's disk failing once, twice or from
+// then on (and once more at the last write of the faulted run): the book is
+// whole, and compacted exactly when the user is told the backup and the
+// compaction are done; otherwise it is byte for byte as it was.
+TEST_F(BackupFolder, AFailingDiskLeavesTheBookWholeAndDoneIsSaidOnlyWhenDone) {
+    const QString pristine = makeBook(QStringLiteral("Pankkitili"), QStringLiteral("alkuperainen.mdb"));
+    addSlack(pristine);
+    const QByteArray before = bytesOf(pristine);
+    const QString disk = tmp.file(QStringLiteral("levy")), book = disk + QStringLiteral("/kirja.mdb");
+    const QString backups = disk + QStringLiteral("/varmistus/");
+    const auto prepare = [&] {
+        QDir(disk).removeRecursively();
+        QDir().mkpath(backups);
+        QFile::copy(pristine, book);
+    };
+    const QString done = QStringLiteral("Tietokannan varmuuskopiointi ja uudelleenjärjestely valmis.");
+    prepare();
+    const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("folderBackupTold", {book, backups}, disk, std::nullopt);
+    ASSERT_TRUE(clean.lines.contains(done.toUtf8())) << clean.errors.constData();
+    std::vector<kvtest::FileFault> faults = kvtest::faultsOver(clean.calls.size(), 16);
+    for (size_t i = 0; i < faults.size(); ++i) {
+        kvtest::FileFault fault = faults[i];
+        prepare();
+        const kvtest::FaultedRun run = kvtest::runChildWithFileFault("folderBackupTold", {book, backups}, disk, fault);
+        SCOPED_TRACE(fault.describe(clean.calls).toStdString());
+        ASSERT_TRUE(run.finished) << run.errors.constData();
+        EXPECT_EQ(wholeBookWith(book, {"1910"}), QString());
+        const bool compacted = bytesOf(book) != before;
+        EXPECT_EQ(run.lines.contains(done.toUtf8()), compacted) << run.lines.join(" | ").constData();
+        if (compacted) EXPECT_LT(QFileInfo(book).size(), before.size());
+        const long lastWrite = long(run.calls.lastIndexOf(QRegularExpression(QStringLiteral("write .*")))) + 1;
+        if (fault.also.empty() && fault.mode == kvtest::FileFault::Mode::Once && lastWrite > fault.call) {
+            fault.also = {lastWrite};
+            faults.push_back(fault);
+        }
+    }
+}
+
+// A book that a save cut short left with its journal is copied as the
+// engine reads it, the journal played back, never as its torn file.
+TEST_F(BackupFolder, ABookWithAJournalBesideItIsCopiedAsTheEngineReadsIt) {
+    const QString book = makeBook(QStringLiteral("Pankkitili"));
+    crashInASave(book);
+    const QString copy = QDir(backupDir).filePath(QStringLiteral("kirja.mdb"));
+    expectBackupRuns();
+    dialogs.expectMessage(QStringLiteral("valmis."), ui::Answer::OK);
+    maintenance::mVarmistusClick();
+    EXPECT_EQ(wholeBookWith(copy, {"1910"}), QString());
+    EXPECT_EQ(accountOf(copy), QStringLiteral("Pankkitili"));
+    EXPECT_EQ(accountOf(book), QStringLiteral("Pankkitili"));
 }
 
 // An open window with something typed and not yet stored.
@@ -503,6 +581,42 @@ TEST_F(RestoreFromCopy, ACopyThatCarriesATriggerIsNotRestored) {
     EXPECT_FALSE(QFile::exists(proposed));
     EXPECT_EQ(core::DatabasePath, book);
     EXPECT_EQ(readIni(QStringLiteral("Database")), book);
+}
+
+// A restore's copy, with and without the journal of a save cut short beside
+// the copy and beside the book it replaces, each call on the book's disk
+// failing once, twice or from then on: the book is the one it was, as the
+// engine reads it, or the whole restored copy as the engine reads that,
+// exactly when the copy said done, and then without the journal of the book
+// it was. The copy and its journal are only read.
+TEST_F(RestoreFromCopy, AFailingDiskLeavesTheBookItWasOrTheWholeRestoredOne) {
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "both cut" : "both whole");
+        const QString disk = tmp.file(QStringLiteral("levy")), target = disk + QStringLiteral("/kirja.mdb");
+        if (cut) crashInASave(copy);
+        const auto prepare = [&] {
+            QDir(disk).removeRecursively();
+            QDir().mkpath(disk);
+            QFile::copy(book, target);
+            if (cut) crashInASave(target);
+        };
+        prepare();
+        const QByteArray copyBytes = bytesOf(copy), copyJournal = bytesOf(copy + QStringLiteral("-journal"));
+        const QStringList args{copy, target};
+        const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("restoreCopy", args, disk, std::nullopt);
+        ASSERT_EQ(clean.lines.value(0), "done") << clean.errors.constData();
+        for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size(), 16)) {
+            prepare();
+            const kvtest::FaultedRun run = kvtest::runChildWithFileFault("restoreCopy", args, disk, fault);
+            SCOPED_TRACE(fault.describe(clean.calls).toStdString());
+            ASSERT_TRUE(run.finished) << run.errors.constData();
+            const bool restored = run.lines.value(0) == "done";
+            if (restored) EXPECT_FALSE(QFile::exists(target + QStringLiteral("-journal")));
+            EXPECT_EQ(wholeBookWith(target, {"1910"}), QString());
+            EXPECT_EQ(accountOf(target), restored ? QStringLiteral("Varmuuskopio") : QStringLiteral("Pankkitili"));
+            EXPECT_EQ(bytesOf(copy) + bytesOf(copy + QStringLiteral("-journal")), copyBytes + copyJournal);
+        }
+    }
 }
 
 TEST_F(RestoreFromCopy, ACopyThatCannotBeMadeIsReportedAndNotTakenIntoUse) {

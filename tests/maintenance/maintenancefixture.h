@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace kvtest {
 
@@ -101,6 +102,31 @@ protected:
         db.CommitTrans();
         db.Execute(QStringLiteral("DELETE FROM tl WHERE tlNumero >= 5000"));
         db.Close();
+    }
+
+    // The book as a crash in the middle of a save leaves it: pages of a save
+    // that renames account 1910 and adds rows written into the file, and
+    // beside it the journal that holds them as they were, which the engine
+    // plays back as it next opens the book.
+    static void crashInASave(const QString& path) {
+        const QString saving = path + QStringLiteral(".tallennus");
+        ASSERT_TRUE(QFile::copy(path, saving));
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(saving).constData(), &h), SQLITE_OK);
+        // A cache of two pages writes the save's pages into the file as it goes.
+        ASSERT_EQ(sqlite3_exec(h, "PRAGMA cache_size=2; BEGIN; UPDATE tl SET tlNimi = 'kesken' WHERE tlNumero = 1910; "
+                                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                                  "INSERT INTO tl (tlNumero, tlNimi, tlKuvaus) SELECT 6000 + i, 'kesken', "
+                                  "printf('%.200c', 'k') FROM n",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        ASSERT_NE(bytesOf(saving), bytesOf(path));
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QFile::copy(saving, path));
+        ASSERT_TRUE(QFile::copy(saving + QStringLiteral("-journal"), path + QStringLiteral("-journal")));
+        sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(h);
+        QFile::remove(saving);
     }
 
     // The hidden files of a folder: work files that an interrupted command left.

@@ -555,6 +555,42 @@ TEST_F(Stick, RestoreMakesTheCopyTheBookAndEndsTheProgram) {
     EXPECT_TRUE(w2.cPalauta->isEnabled());
 }
 
+// A copy lying with the journal of a save cut short lands as the engine
+// reads it, and the journal of the file it replaces goes with that file;
+// the stick's files are only read. The copy of a book with such a journal
+// is the book as the engine reads it.
+TEST_F(Stick, ABookAndItsJournalAreCopiedAndRestoredAsTheEngineReadsThem) {
+    const QString book = makeBook(QStringLiteral("Pankkitili"));
+    crashInASave(book);
+    auto& b = ui::Forms::show<frmBackup>();
+    b.cEtsiMuistitikku->click();
+    b.cKopioi->click();
+    EXPECT_EQ(b.lblVaihe3->text(), QStringLiteral("3. Kopiointi valmis."));
+    ui::Forms::unload(b);
+    const QString copy = QDir(titleFolderOnStick()).filePath(QStringLiteral("20310315/kirja.mdb"));
+    EXPECT_EQ(accountOf(copy), QStringLiteral("Pankkitili"));
+
+    putCopy(QStringLiteral("20120213"), QStringLiteral("kirja.mdb"), QStringLiteral("Tikulta"));
+    const QString cut = QDir(titleFolderOnStick()).filePath(QStringLiteral("20120213/kirja.mdb"));
+    crashInASave(cut);
+    const QByteArray cutBytes = bytesOf(cut), cutJournal = bytesOf(cut + QStringLiteral("-journal"));
+    const QString target = QDir(documents()).filePath(QStringLiteral("Kolvio VEV/kirja.mdb"));
+    QDir().mkpath(QFileInfo(target).path());
+    ASSERT_TRUE(QFile::copy(book, target));
+    crashInASave(target);
+    auto& w = ui::Forms::show<frmBackupRestore>();
+    choose(w, 1, 0);
+    dialogs.expectMessage(QStringLiteral("Palautus kirjoittaa yli olemassa olevan tiedoston"), ui::Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Tietokantaa on vaihdettu."), ui::Answer::OK);
+    w.cPalauta->click();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_FALSE(QFile::exists(target + QStringLiteral("-journal")));
+    EXPECT_EQ(accountOf(target), QStringLiteral("Tikulta"));
+    EXPECT_NO_THROW(dao::DBEngine::CheckIntegrity(target));
+    EXPECT_EQ(bytesOf(cut), cutBytes);
+    EXPECT_EQ(bytesOf(cut + QStringLiteral("-journal")), cutJournal);
+}
+
 TEST_F(Stick, ARestoreThatCannotRecordTheNewBookSaysSoAndKeepsTheBook) {
     const QString book = makeBook(QStringLiteral("Pankkitili"));
     putCopy(QStringLiteral("20120213"), QStringLiteral("kirja.mdb"), QStringLiteral("Tikulta"));

@@ -4,6 +4,7 @@
 #include "core/bookfixture.h"
 #include "core/settings.h"
 #include "core/ui/bookchange.h"
+#include "core/ui/helpers.h"
 #include "platform/dao/database.h"
 #include "platform/fso/fso.h"
 #include "platform/report/preview.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -211,6 +213,47 @@ TEST_F(StartupTest, FirstStartAsksTheLanguageAndOpensTheDemoBookWithItsNotice) {
     // The settings of the book were loaded: the report period is its year.
     EXPECT_EQ(core::RaporttiAlkuPvm, core::TilikausiAlku);
     EXPECT_TRUE(core::AaniKaytossa);
+}
+
+// A first start while another program holds the ini file: within a second
+// a window says that the start waits for the file, and for what; the
+// language chosen is used in this run, told as not stored, and asked again
+// at the next start.
+TEST_F(StartupTest, AFirstStartUnderAHeldIniFileSaysWhatItWaitsForAndAsksTheLanguageAgain) {
+    std::optional<kvtest::IniWriteInProgress> other(std::in_place, iniPath());
+    ASSERT_TRUE(other->holding());
+    QString notice;
+    QTimer::singleShot(1000, [&] {
+        if (QWidget* n = core::IniWaitWindow(); n && n->isVisible()) notice = n->findChild<QLabel*>()->text();
+    });
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expectMessage(QStringLiteral("Valittua kieltä ei voitu tallentaa asetustiedostoon. Ohjelma käyttää "
+                                             "valintaa tällä käynnistyskerralla, ja se tarjotaan uudelleen "
+                                             "seuraavalla kerralla.\r\n\r\nToinen ohjelma pitää asetustiedostoa "
+                                             "varattuna"),
+                              Answer::OK);
+        startUp();
+    }
+    EXPECT_EQ(notice, QStringLiteral("Odotetaan asetustiedostoa, jota toinen ohjelma pitää varattuna:\n%1\n\n"
+                                     "Käynnistys tallentaa asetustiedostoon ohjelman kansion ja tietokannan "
+                                     "sijainnin.\nOdotus kestää enintään 5 sekuntia.")
+                          .arg(iniPath()));
+    EXPECT_EQ(modalShown, QStringList({"frmKielenValinta", "frmSplash", "frmDBHuomautus"}));
+    EXPECT_EQ(core::Language, QStringLiteral("Suomi"));
+    ASSERT_TRUE(other->finish());
+    other.reset();
+    EXPECT_EQ(readIni(QStringLiteral("Language")), QStringLiteral("<none>"));
+
+    ui::Forms::destroyAll();
+    core::DBCon().SuljeDB();
+    core::resetGlobals();
+    ini::cIniFile::ClearCache();
+    modalShown.clear();
+    ScriptedDialogs dialogs;
+    startUp();
+    EXPECT_EQ(modalShown.value(0), QStringLiteral("frmKielenValinta"));
+    EXPECT_EQ(readIni(QStringLiteral("Language")), QStringLiteral("Suomi"));
 }
 
 TEST_F(StartupTest, NormalStartLoadsTheBooksSettingsWithoutAQuestion) {
@@ -511,6 +554,50 @@ void craft(const QString& book, const QString& sql) {
     EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "");
     sqlite3_free(error);
     sqlite3_close(h);
+}
+
+// A new book is a copy of a template, which holds no dates of its year: it
+// starts in the calendar year without a word, at its first start and after.
+// A stored date that does not read is told, with the year taken instead.
+TEST_F(StartupTest, ANewBookStartsQuietlyAndAStoredYearThatDoesNotReadIsTold) {
+    const QString template_ = QStringLiteral("mallit/%1");
+    const struct {
+        QString source;  // in the built program folder
+        const char* sql;
+        QString told;
+    } cases[] = {
+        {template_.arg(QStringLiteral("yleismalli.mdb")), "", QString()},
+        {template_.arg(QStringLiteral("svyleismalli.mdb")), "", QString()},
+        {template_.arg(QStringLiteral("talomalli.mdb")), "", QString()},
+        {template_.arg(QStringLiteral("kelovi.mdb")), "", QString()},
+        {template_.arg(QStringLiteral("ruvis.mdb")), "", QString()},
+        {template_.arg(QStringLiteral("varjola.mdb")), "", QString()},
+        {QStringLiteral("demo1.mdb"), "UPDATE Settings SET setString = 'kesäkuu' WHERE setKey = 'TilikausiLoppu'",
+         QStringLiteral("Kirjanpidon asetuksista ei voitu lukea tilikauden päivämääriä:\r\n\r\n"
+                        "TilikausiLoppu: \"kesäkuu\"\r\n\r\nOhjelma käyttää")},
+    };
+    const int year = QDate::currentDate().year();
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source.toStdString());
+        const QString book = tmp.file(QStringLiteral("uusi%1.mdb").arg(++n));
+        ASSERT_TRUE(QFile::copy(QDir(kvtest::builtAppDir()).filePath(c.source), book));
+        QFile::setPermissions(book, QFile::ReadOwner | QFile::WriteOwner);
+        if (*c.sql) craft(book, QString::fromUtf8(c.sql));
+        configure(book);
+        for (int start = 1; start <= 2; ++start) {
+            ui::Forms::destroyAll();
+            core::DBCon().SuljeDB();
+            core::resetGlobals();
+            ScriptedDialogs dialogs;
+            if (!c.told.isEmpty()) dialogs.expectMessage(c.told, Answer::OK);
+            startUp();
+            if (c.told.isEmpty()) {
+                EXPECT_EQ(core::TilikausiAlku, dao::Date::fromYmd(year, 1, 1));
+            }
+            EXPECT_EQ(core::TilikausiLoppu, dao::Date::fromYmd(year, 12, 31));
+        }
+    }
 }
 
 // Behind the check of the layout, which refuses them all: a book's own
@@ -1338,10 +1425,6 @@ TEST_F(StartupTest, TheRepairBringsOverEveryRowThatCanBeReadAndTellsWhatIsMissin
                                                                  "korjattuun tietokantaan.")
                                                  : c.told.arg(book),
                               Answer::OK);
-        // A book of the base layout has no settings of its year.
-        if (c.base)
-            dialogs.expectMessage(QStringLiteral("Kirjanpidon asetuksista ei voitu lukea tilikauden päivämääriä"),
-                                  Answer::OK);
         // Once the repaired book is open, the vouchers that lost rows.
         if (repaired && c.costsRows) dialogs.expectMessage(QStringLiteral("Korjatusta tietokannasta puuttu"), Answer::OK);
         // The repaired book as the repair left it, before the program works on it.

@@ -183,7 +183,14 @@ public:
         if (!force && !f.dirty) return true;
         if (!mayWrite()) return false;
         dao::Database db = tie.openOwn(what);
-        stored(writeRow(db, t, id, write));
+        stored(writeRow(db, t, id, [&](dao::Recordset& rs) {
+            try {
+                write(rs);
+            } catch (const dao::DaoError& e) {
+                // A value its column refuses: the refusal names the row.
+                throw dao::DaoError(e.number(), what() + QStringLiteral(": ") + e.description());
+            }
+        }));
         return true;
     }
     template <class Describe, class Write>

@@ -15,13 +15,13 @@
 namespace core {
 
 bool StoreOpenWindows() {
-    QString error;
+    std::exception_ptr error;
     ui::Form* refused = ui::Forms::storePendingEdits(&error);
     if (!refused) return true;
     QString message = TranslateStr(QStringLiteral("Yleiset"),
                                    QStringLiteral("Toimintoa ei tehty, koska ikkunan muutoksia ei voitu tallentaa:")) +
                       QLatin1Char(' ') + refused->windowTitle();
-    if (!error.isEmpty()) message += QStringLiteral("\r\n\r\n") + error;
+    if (error) message += QStringLiteral("\r\n\r\n") + ErrorWithNumber(error);
     ShowInfo(message);
     return false;
 }

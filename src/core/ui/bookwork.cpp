@@ -198,6 +198,36 @@ QString sideFileText(const dao::ForeignSideFile& e) {
     return QString();
 }
 
+QString notAFileText(const dao::NotAFile& e) {
+    QString kind;
+    switch (e.kind()) {
+    case dao::NotAFile::Kind::Folder:
+        kind = TranslateStr(QStringLiteral("Yleiset"), QStringLiteral("kansio"));
+        break;
+    case dao::NotAFile::Kind::Pipe:
+        kind = TranslateStr(QStringLiteral("Yleiset"), QStringLiteral("nimetty putki (FIFO)"));
+        break;
+    case dao::NotAFile::Kind::Device:
+        kind = TranslateStr(QStringLiteral("Yleiset"), QStringLiteral("laite"));
+        break;
+    case dao::NotAFile::Kind::Socket:
+        kind = TranslateStr(QStringLiteral("Yleiset"), QStringLiteral("pistoke"));
+        break;
+    case dao::NotAFile::Kind::Other:
+        kind = TranslateStr(QStringLiteral("Yleiset"), QStringLiteral("erikoistiedosto"));
+        break;
+    }
+    if (e.link())
+        kind = TranslateStr(QStringLiteral("Yleiset"), QStringLiteral("linkki, jonka kohde on %1")).arg(kind);
+    const QString where =
+        e.name() == e.path()
+            ? TranslateStr(QStringLiteral("Yleiset"), QStringLiteral("Tietokannan nimellä on %1 eikä tiedosto:"))
+            : TranslateStr(QStringLiteral("Yleiset"),
+                           QStringLiteral("Tietokannan vieressä, nimellä, jota tietokantaohjelma käyttää sitä "
+                                          "avatessaan, on %1 eikä tiedosto:"));
+    return where.arg(kind) + kCrLf + e.name();
+}
+
 }  // namespace
 
 QString ForeignDefinitionsText(const std::vector<dao::ForeignDefinition>& definitions) {
@@ -218,6 +248,20 @@ QString RefusedBookText(std::exception_ptr error) {
         what = sideFileText(e) + kCrLf +
                TranslateStr(QStringLiteral("Yleiset"), QStringLiteral("Tietokantaa ei otettu käyttöön."));
         path = e.path();
+    } catch (const dao::NotAFile& e) {
+        what = notAFileText(e) + kCrLf +
+               TranslateStr(QStringLiteral("Yleiset"), QStringLiteral("Tietokantaa ei otettu käyttöön."));
+        path = e.path();
+    } catch (const dao::ForeignHeader& e) {
+        what = TranslateStr(QStringLiteral("Yleiset"),
+                            QStringLiteral("Tietokannan otsakkeessa on arvo, jota Kolvio VEV:n tietokantaohjelma ei "
+                                           "kirjoita, joten sitä ei otettu käyttöön:")) +
+               kCrLf + e.field() + QStringLiteral(" = ") + QString::number(e.value());
+        path = e.path();
+    } catch (const dao::DaoError& e) {
+        // A path the engine cannot take names its cause itself; any other
+        // error is told by its caller.
+        return e.number() == dao::err::PathTooLong || e.number() == dao::err::PathNotUtf8 ? e.description() : QString();
     } catch (...) {
         // Any other error is told by its caller.
         return QString();

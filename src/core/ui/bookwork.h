@@ -74,9 +74,12 @@ QString ForeignDefinitionsText(const std::vector<dao::ForeignDefinition>& defini
 // The text that tells that a book was not taken into use because of what
 // it is (error, raised by the database engine's opening): a layout that is
 // not the program's, with its first foreign definitions named
-// (dao::ForeignLayout), or a file beside it that the opening would change
-// (dao::ForeignSideFile); and that the book and the files beside it were
-// left as they were. Empty for any other error.
+// (dao::ForeignLayout), a file beside it that the opening would change
+// (dao::ForeignSideFile), what is no file at its name or beside it
+// (dao::NotAFile), or a header field the program does not write
+// (dao::ForeignHeader); and that the book and the files beside it were
+// left as they were. A path the engine cannot take (dao::err::PathTooLong,
+// dao::err::PathNotUtf8) is told by its own text. Empty for any other error.
 QString RefusedBookText(std::exception_ptr error);
 
 }  // namespace core

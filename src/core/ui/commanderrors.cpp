@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/ui/translator.h"
+#include "platform/dao/error.h"
 #include "platform/error/numberederror.h"
 
 namespace core {
@@ -37,8 +38,40 @@ QString ErrorWithNumber(std::exception_ptr error) {
     return number ? QString::number(*number) + QStringLiteral(" / ") + text : text;
 }
 
+bool HasKnownCause(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const dao::DaoError& e) {
+        switch (e.number()) {
+        case dao::err::BookReplaced:
+        case dao::err::Locked:
+        case dao::err::FileInUse:
+        case dao::err::DiskFull:
+        case dao::err::DiskError:
+        case dao::err::ReadOnly:
+        case dao::err::NoPermission:
+        case dao::err::TooMuchWork:
+        case dao::err::WorkCancelled:
+        case dao::err::ForeignLayout:
+        case dao::err::ForeignSideFile:
+        case dao::err::ValueNotWritten:
+            return true;
+        default:
+            return false;
+        }
+    } catch (...) {
+        // Any other error is told as the caller tells its failures.
+        return false;
+    }
+}
+
 void ShowError(const QString& prefix, std::exception_ptr error, ui::Icon icon) {
-    ui::Dialogs().messageBox(prefix + ErrorWithNumber(error), AppTitle, ui::Buttons::OK, icon);
+    const QString text =
+        HasKnownCause(error)
+            ? TranslateStr(QStringLiteral("Yleiset"), QStringLiteral("Komentoa ei voitu tehdä loppuun:")) + u' ' +
+                  ErrorText(error)
+            : prefix + ErrorWithNumber(error);
+    ui::Dialogs().messageBox(text, AppTitle, ui::Buttons::OK, icon);
 }
 
 bool RunCommand(const std::function<void()>& command, const std::function<QString()>& prefix, ui::Icon icon) {

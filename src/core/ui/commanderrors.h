@@ -30,8 +30,16 @@ std::optional<int> ErrorNumber(std::exception_ptr error);
 // text alone when the error carries no number.
 QString ErrorWithNumber(std::exception_ptr error);
 
+// Whether error is an event whose cause is known and that its own text
+// tells (another program's hold of the book or its replacement, the disk,
+// the permissions, the bounds of the engine's work, a book or a value that
+// is not the program's): an expected event, not an unexpected failure.
+bool HasKnownCause(std::exception_ptr error);
+
 // Shows error as prefix + ErrorWithNumber(error), titled AppTitle, with the
-// icon (OK button).
+// icon (OK button). An error with a known cause (HasKnownCause) is shown as
+// what stopped the command, with its text, in place of the prefix: the
+// prefix calls a failure unexpected.
 void ShowError(const QString& prefix, std::exception_ptr error, ui::Icon icon = ui::Icon::Critical);
 
 // Runs command. When it raises, the command ends there, ShowError shows

@@ -12,9 +12,13 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QPointer>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -284,6 +288,8 @@ void SaveFormPosition(const QWidget* form) {
         ini::cIniFile ini;
         ini.FileName(IniFileName);
         ini.Section(QStringLiteral("FORMS"));
+        const IniWritePurpose purpose(
+            TranslateStr(QStringLiteral("Yleiset"), QStringLiteral("Ikkunan sijainti tallennetaan asetustiedostoon.")));
         ini.SaveFormPos(form, placementKey(form));
     } catch (...) {
         // An ini file that cannot be written, or that another program
@@ -301,7 +307,57 @@ QString IniNotWrittenText(const QString& file, bool locked) {
            TranslateStr(QStringLiteral("Yleiset"), QStringLiteral("Yritä hetken kuluttua uudelleen."));
 }
 
+namespace {
+
+QStringList& iniPurposes() {
+    static QStringList purposes;
+    return purposes;
+}
+
+QPointer<QWidget>& iniWaitWindow() {
+    static QPointer<QWidget> window;
+    return window;
+}
+
+// While a write waits for another program's hold of the ini file: a window
+// that says so, and for what; it goes when the wait ends.
+void tellIniWait(const QString& file, bool waiting) {
+    if (!waiting) {
+        delete iniWaitWindow().data();
+        return;
+    }
+    if (iniWaitWindow() || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    const QString purpose =
+        iniPurposes().isEmpty()
+            ? TranslateStr(QStringLiteral("Yleiset"), QStringLiteral("Ohjelma tallentaa asetuksiaan."))
+            : iniPurposes().constLast();
+    auto* window = new QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
+    window->setObjectName(QStringLiteral("frmAsetustiedostoOdotus"));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(AppTitle);
+    auto* layout = new QVBoxLayout(window);
+    auto* label = new QLabel(
+        TranslateStr(QStringLiteral("Yleiset"),
+                     QStringLiteral("Odotetaan asetustiedostoa, jota toinen ohjelma pitää varattuna:")) +
+            u'\n' + file + QStringLiteral("\n\n") + purpose + u'\n' +
+            TranslateStr(QStringLiteral("Yleiset"), QStringLiteral("Odotus kestää enintään 5 sekuntia.")),
+        window);
+    label->setObjectName(QStringLiteral("lblOdotus"));
+    layout->addWidget(label);
+    iniWaitWindow() = window;
+    window->show();
+}
+
+}  // namespace
+
+IniWritePurpose::IniWritePurpose(const QString& text) { iniPurposes().append(text); }
+
+IniWritePurpose::~IniWritePurpose() { iniPurposes().removeLast(); }
+
+QWidget* IniWaitWindow() { return iniWaitWindow().data(); }
+
 void InstallWindowHooks() {
+    ini::SetWaitNotice(tellIniWait);
     // A book that another program replaced under the open windows: once the
     // command that met it has told so, the windows read the book as it now
     // stands (what they read before is not written into it).

@@ -126,6 +126,22 @@ void SaveFormPosition(const QWidget* form);
 // again in a while, or only the file's name.
 QString IniNotWrittenText(const QString& file, bool locked);
 
+// What the program writes into the ini file while one lives (the innermost
+// one counts): a write that waits for another program's hold of the file
+// says so within a second in a window of its own (IniWaitWindow), which
+// names the file and this purpose, and goes when the wait ends. Installed
+// by InstallWindowHooks.
+class IniWritePurpose {
+public:
+    explicit IniWritePurpose(const QString& text);
+    ~IniWritePurpose();
+    IniWritePurpose(const IniWritePurpose&) = delete;
+    IniWritePurpose& operator=(const IniWritePurpose&) = delete;
+};
+// The window that says the program waits for the ini file; nullptr while
+// it does not.
+QWidget* IniWaitWindow();
+
 // The convention of every window: as it loads, its placement is restored
 // and it is translated (Translate, core/ui/translator.h); as it unloads its
 // placement is saved. Installed once at start-up as the ui::Forms load and

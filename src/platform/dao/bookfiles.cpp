@@ -9,12 +9,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
-#include <QUrl>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <sys/stat.h>
 
 namespace dao {
 
@@ -51,21 +50,54 @@ bool namesSuperJournal(const QString& journal) {
     return length > 0 && qint64(length) <= size - 16;
 }
 
+// The name the engine opens a book by, and beside which it looks for the
+// book's journal: the path with every link in it followed.
+QString enginePath(const QString& path) {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical;
+}
+
 // The files beside the book that the engine would read, play or delete as
 // it opens it, refused before it does. The program keeps its books with a
 // rollback journal that lives only while a write is made: it makes no
-// write-ahead log, names no super-journal, and links none of its files.
+// write-ahead log and names no super-journal. (What stands at each name
+// has been looked at before, lookAtNames.)
 void refuseSideFiles(const QString& path) {
-    for (const QString& suffix : {kJournal, kWal, kShm}) {
-        const QFileInfo side(path + suffix);
-        if (side.isSymLink()) throw ForeignSideFile(ForeignSideFile::Kind::Link, path, side.filePath());
-    }
-    if (QFileInfo::exists(path + kWal))
-        throw ForeignSideFile(ForeignSideFile::Kind::WriteAheadLog, path, path + kWal);
-    const QString journal = path + kJournal;
+    const QString book = enginePath(path);
+    if (QFileInfo::exists(book + kWal)) throw ForeignSideFile(ForeignSideFile::Kind::WriteAheadLog, path, book + kWal);
+    const QString journal = book + kJournal;
     if (QFileInfo(journal).size() > 0 && namesSuperJournal(journal))
         throw ForeignSideFile(ForeignSideFile::Kind::SuperJournal, path, journal);
 }
+
+NotAFile::Kind kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return NotAFile::Kind::Folder;
+    if (S_ISFIFO(mode)) return NotAFile::Kind::Pipe;
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return NotAFile::Kind::Device;
+    if (S_ISSOCK(mode)) return NotAFile::Kind::Socket;
+    return NotAFile::Kind::Other;
+}
+
+// What stands at name, looked at without opening it: nothing (false), or a
+// regular file. Anything else is refused: a folder, a pipe, a device or a
+// link to one; beside the book, a link of any kind.
+bool lookAtName(const QString& path, const QString& name, bool beside) {
+    const QByteArray n = QFile::encodeName(name);
+    struct stat st;
+    if (lstat(n.constData(), &st) != 0) return false;
+    const bool link = S_ISLNK(st.st_mode);
+    if (link && stat(n.constData(), &st) != 0) {
+        // A link that leads nowhere: the engine would make its target.
+        if (beside) throw ForeignSideFile(ForeignSideFile::Kind::Link, path, name);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) throw NotAFile(kindOf(st.st_mode), link, path, name);
+    if (link && beside) throw ForeignSideFile(ForeignSideFile::Kind::Link, path, name);
+    return true;
+}
+
+// The longest path the engine takes, in bytes.
+constexpr qsizetype kLongestPath = 512;
 
 // The definitions of the database open on h, in their order; nothing when
 // they cannot be read. On a handle of a look alone (not defensive, and
@@ -89,38 +121,12 @@ std::optional<std::vector<SchemaRow>> schemaRows(sqlite3* h, bool look = false) 
     return rows;
 }
 
-// The definitions of the file as it is, through a connection that takes no
-// locks, plays no journal and makes no side files.
-std::optional<std::vector<SchemaRow>> rowsAsStored(const QString& path, BoundedWork& work) {
-    const QByteArray uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() + "?mode=ro&immutable=1";
+// The definitions of the file as the engine will read it, its journal
+// played back, read in place without playing it (openAsRecovered).
+std::optional<std::vector<SchemaRow>> rowsAsRecovered(const QString& path, BoundedWork& work) {
     sqlite3* h = nullptr;
     std::optional<std::vector<SchemaRow>> rows;
-    if (sqlite3_open_v2(uri.constData(), &h, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) ==
-        SQLITE_OK) {
-        sqlite3_limit(h, SQLITE_LIMIT_ATTACHED, 0);
-        work.on(h);
-        rows = schemaRows(h, true);
-    }
-    sqlite3_close_v2(h);
-    return rows;
-}
-
-// The definitions the file will have once its journal, left by a write that
-// was cut short, has been played back: read from copies of the two in a
-// folder of their own, where the engine plays the journal into the copy.
-// The book and its journal are only read. (A journal that names another
-// file has been refused before.)
-std::optional<std::vector<SchemaRow>> rowsAfterJournal(const QString& path, BoundedWork& work) {
-    QTemporaryDir dir;
-    if (!dir.isValid()) return std::nullopt;
-    const QString copy = dir.filePath(QStringLiteral("kirja.mdb"));
-    if (!QFile::copy(path, copy) || !QFile::copy(path + kJournal, copy + kJournal)) return std::nullopt;
-    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-    QFile::setPermissions(copy + kJournal, QFile::ReadOwner | QFile::WriteOwner);
-    sqlite3* h = nullptr;
-    std::optional<std::vector<SchemaRow>> rows;
-    if (sqlite3_open_v2(QFile::encodeName(copy).constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) == SQLITE_OK) {
+    if (openAsRecovered(path, &h) == SQLITE_OK) {
         sqlite3_limit(h, SQLITE_LIMIT_ATTACHED, 0);
         work.on(h);
         rows = schemaRows(h, true);
@@ -176,18 +182,48 @@ void refuseForeign(const QString& path, const std::vector<SchemaRow>& rows) {
 
 enum class BookCheck { Book, NotBook, Undecided };
 
-// Whether the file is a book of the program, found out without changing it
-// or any file beside it. Undecided when its definitions cannot be read as
-// it is (the opening then finds it damaged, or asks again, confirmIsBook).
-BookCheck lookAtFile(const QString& path) {
-    QByteArray header;
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) return BookCheck::Undecided;  // the open reports why
-        header = f.read(100);
-    }
+// A header's field, in words, with the values the program's engine writes
+// in it: at offset, of size bytes.
+struct HeaderField {
+    const char* name;
+    int offset;
+    int size;
+    bool (*written)(quint32);
+};
+
+// The fields of a book's header that tell how the engine reads and writes
+// the file. A book of the program is written with a rollback journal
+// (versions 1), in the engine's own layout of pages (no bytes reserved at
+// their end, the fixed shares of a page that one row may take), in UTF-8,
+// without automatic compaction, with nothing in the space the engine keeps
+// for later use. A book without tables yet has neither schema format nor
+// text encoding set.
+const HeaderField kHeaderFields[] = {
+    {"sivun koko", 16, 2, [](quint32 v) { return v == 1 || (v >= 512 && v <= 32768 && (v & (v - 1)) == 0); }},
+    {"kirjoitusversio", 18, 1, [](quint32 v) { return v == 1; }},
+    {"lukuversio", 19, 1, [](quint32 v) { return v == 1; }},
+    {"sivun lopun varattu tila", 20, 1, [](quint32 v) { return v == 0; }},
+    {"tietueen suurin osuus sivusta", 21, 1, [](quint32 v) { return v == 64; }},
+    {"tietueen pienin osuus sivusta", 22, 1, [](quint32 v) { return v == 32; }},
+    {"lehtisivun tietueen osuus", 23, 1, [](quint32 v) { return v == 32; }},
+    {"skeeman muoto", 44, 4, [](quint32 v) { return v <= 4; }},
+    {"automaattisen tiivistyksen juurisivu", 52, 4, [](quint32 v) { return v == 0; }},
+    {"tekstin merkistö", 56, 4, [](quint32 v) { return v <= 1; }},
+    {"vaiheittainen tiivistys", 64, 4, [](quint32 v) { return v == 0; }},
+    {"varattu alue", 72, 4, [](quint32 v) { return v == 0; }},
+    {"varattu alue", 76, 4, [](quint32 v) { return v == 0; }},
+    {"varattu alue", 80, 4, [](quint32 v) { return v == 0; }},
+    {"varattu alue", 84, 4, [](quint32 v) { return v == 0; }},
+    {"varattu alue", 88, 4, [](quint32 v) { return v == 0; }},
+};
+
+// Whether the header (its first 100 bytes) is one of the program's books:
+// NotBook for another program's file, nothing for a book. A book in
+// write-ahead-log mode, or with a field the program's engine does not
+// write, is refused.
+std::optional<BookCheck> judgeHeader(const QString& path, const QByteArray& header, quint32& id) {
     if (header.size() < 100 || !header.startsWith(QByteArrayView("SQLite format 3\0", 16))) return BookCheck::NotBook;
-    const quint32 id = qFromBigEndian<quint32>(header.constData() + 68);
+    id = qFromBigEndian<quint32>(header.constData() + 68);
     if (id != kBookApplicationId && id != 0) return BookCheck::NotBook;  // another program's own format
     // The engine would fold a write-ahead log into a file in that mode. No
     // book of the program is in it; a file without the program's id that is
@@ -196,18 +232,41 @@ BookCheck lookAtFile(const QString& path) {
         if (id != kBookApplicationId) return BookCheck::NotBook;
         throw ForeignSideFile(ForeignSideFile::Kind::WalMode, path, path);
     }
+    for (const HeaderField& f : kHeaderFields) {
+        const auto* p = reinterpret_cast<const uchar*>(header.constData() + f.offset);
+        const quint32 v = f.size == 1 ? p[0] : f.size == 2 ? qFromBigEndian<quint16>(p) : qFromBigEndian<quint32>(p);
+        if (!f.written(v)) throw ForeignHeader(path, QString::fromUtf8(f.name), v);
+    }
+    return std::nullopt;
+}
+
+// Whether the file is a book of the program, found out without changing it
+// or any file beside it. Its header is read as it is and as it will be once
+// a journal beside it has been played back, and so are its definitions:
+// another program's file with a journal is not taken for a book, and its
+// journal is never played. Undecided when its definitions cannot be read
+// (the opening then finds it damaged, or asks again, confirmIsBook).
+BookCheck lookAtFile(const QString& path) {
+    QByteArray stored;
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) return BookCheck::Undecided;  // the open reports why
+        stored = f.read(100);
+    }
+    quint32 id = 0;
+    if (const auto judged = judgeHeader(path, stored, id)) return *judged;
     refuseSideFiles(path);
+    const QByteArray recovered = headerAsRecovered(enginePath(path));
+    if (recovered != stored) {
+        if (const auto judged = judgeHeader(path, recovered, id)) return *judged;
+    }
 
     // Reading the definitions is work over what the book carries.
     BoundedWork work(path);
-    const std::optional<std::vector<SchemaRow>> rows =
-        QFileInfo(path + kJournal).size() > 0 ? rowsAfterJournal(path, work) : rowsAsStored(path, work);
+    const std::optional<std::vector<SchemaRow>> rows = rowsAsRecovered(path, work);
     work.raiseIfStopped(path);
     if (!rows) return BookCheck::Undecided;
-    if (id != kBookApplicationId && !holdsBookTables(*rows)) {
-        // A journal left by an interrupted write may hold what the file lacks.
-        return QFileInfo(path + kJournal).size() > 0 ? BookCheck::Undecided : BookCheck::NotBook;
-    }
+    if (id != kBookApplicationId && !holdsBookTables(*rows)) return BookCheck::NotBook;
     refuseForeign(path, *rows);
     return BookCheck::Book;
 }
@@ -218,6 +277,45 @@ ForeignLayout::ForeignLayout(QString path, std::vector<ForeignDefinition> defini
     : DaoError(err::ForeignLayout, errorText(err::ForeignLayout, path)),
       path_(std::move(path)),
       definitions_(std::move(definitions)) {}
+
+namespace {
+
+QString kindInWords(NotAFile::Kind kind) {
+    switch (kind) {
+    case NotAFile::Kind::Folder:
+        return QStringLiteral("kansio");
+    case NotAFile::Kind::Pipe:
+        return QStringLiteral("nimetty putki");
+    case NotAFile::Kind::Device:
+        return QStringLiteral("laite");
+    case NotAFile::Kind::Socket:
+        return QStringLiteral("pistoke");
+    case NotAFile::Kind::Other:
+        break;
+    }
+    return QStringLiteral("erikoistiedosto");
+}
+
+}  // namespace
+
+NotAFile::NotAFile(Kind kind, bool link, QString path, QString name)
+    : DaoError(err::NotAFile, QStringLiteral("Nimellä '%1' on %2%3 eikä tiedosto, eikä ohjelma avaa sitä.")
+                                  .arg(name, link ? QStringLiteral("linkki, jonka kohde on ") : QString(),
+                                       kindInWords(kind))),
+      kind_(kind),
+      link_(link),
+      path_(std::move(path)),
+      name_(std::move(name)) {}
+
+ForeignHeader::ForeignHeader(QString path, QString field, qint64 value)
+    : DaoError(err::ForeignHeader,
+               QStringLiteral("Tietokannan '%1' otsakkeessa on arvo, jota ohjelman tietokantaohjelma ei kirjoita: "
+                              "%2 = %3. Tietokantaa ei avattu.")
+                   .arg(path, field)
+                   .arg(value)),
+      path_(std::move(path)),
+      field_(std::move(field)),
+      value_(value) {}
 
 ForeignSideFile::ForeignSideFile(Kind kind, QString path, QString sideFile)
     : DaoError(err::ForeignSideFile, errorText(err::ForeignSideFile, sideFile)),
@@ -234,6 +332,25 @@ std::shared_ptr<const BookLayout> DBEngine::bookLayout() {
     const std::lock_guard<std::mutex> lock(layoutMutex());
     return layoutSlot();
 }
+
+void lookAtNames(const QString& path) {
+    const QByteArray bytes = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    if (bytes.size() > kLongestPath || QFile::encodeName(enginePath(path)).size() > kLongestPath)
+        raise(err::PathTooLong, path);
+    const QByteArray n = QFile::encodeName(path);
+    struct stat st;
+    // A name read from bytes that are not UTF-8 stands for no file; the
+    // file it was read from is not found by it.
+    if (path.contains(QChar::ReplacementCharacter) && lstat(n.constData(), &st) != 0) raise(err::PathNotUtf8, path);
+    const bool there = lookAtName(path, path, false);
+    const QString book = enginePath(path);
+    for (const QString& suffix : {kJournal, kWal, kShm}) {
+        lookAtName(path, path + suffix, true);
+        if (there && book != QFileInfo(path).absoluteFilePath()) lookAtName(path, book + suffix, true);
+    }
+}
+
+void DBEngine::LookAtNames(const QString& path) { lookAtNames(path); }
 
 bool checkIsBook(const QString& path) {
     const BookCheck c = lookAtFile(path);

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <QtEndian>
 #include <atomic>
@@ -56,6 +55,7 @@ int run(sqlite3* db, const QByteArray& sql) { return run(db, sql.constData()); }
 // Checks that the file can be used as a book before the engine touches it.
 void checkFile(const QString& path, bool readOnly) {
     if (path.isEmpty()) raise(err::FileNotFound, path);
+    lookAtNames(path);
     const QFileInfo fi(path);
     if (!fi.exists()) {
         if (!fi.absoluteDir().exists()) raise(err::InvalidPath, path);
@@ -295,28 +295,20 @@ int quickCheck(sqlite3* h) {
 const QString kJournal = QStringLiteral("-journal");
 
 // Whether a journal that a write cut short left lies beside the book: the
-// engine plays it back into the book at its first read.
-bool journalBeside(const QString& path) { return QFileInfo(path + kJournal).size() > 0; }
+// engine plays it back into the book at its first read. (The engine names
+// it after the book's path with its links followed.)
+bool journalBeside(const QString& path) {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return QFileInfo((canonical.isEmpty() ? path : canonical) + kJournal).size() > 0;
+}
 
 // The book at path as its first read finds it, open for reads that change
-// neither it nor any file beside it: the file itself on a connection that
-// only reads (which fails rather than play a journal back), or, with a
-// journal beside it, a copy of the two in copies, a folder of their own,
-// into which the engine plays the journal. No virtual table of the book can
-// be read on it. Raises the error of the open.
-sqlite3* openAsFound(const QString& path, std::optional<QTemporaryDir>& copies) {
-    QString file = path;
-    int flags = SQLITE_OPEN_READONLY;
-    if (journalBeside(path)) {
-        copies.emplace();
-        file = copies->filePath(QStringLiteral("kirja.mdb"));
-        if (!copies->isValid() || !QFile::copy(path, file) || !QFile::copy(path + kJournal, file + kJournal))
-            raise(err::DiskError);
-        for (const QString& f : {file, file + kJournal}) QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner);
-        flags = SQLITE_OPEN_READWRITE;
-    }
+// neither it nor any file beside it: a journal beside it is read as played
+// back, in place (openAsRecovered). No virtual table of the book can be
+// read on it. Raises the error of the open.
+sqlite3* openAsFound(const QString& path) {
     sqlite3* h = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &h, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    if (openAsRecovered(path, &h) != SQLITE_OK) {
         const int rc = sqlite3_errcode(h);
         sqlite3_close_v2(h);
         openFailure(rc, path);
@@ -330,13 +322,12 @@ sqlite3* openAsFound(const QString& path, std::optional<QTemporaryDir>& copies) 
 }
 
 // A book that a journal beside it would leave damaged once played back is
-// found on a copy of the two, before the engine plays the journal into the
+// found as the two will be, before the engine plays the journal into the
 // book (CannotOpenDatabase): the repair gets the book with its journal as
 // they are.
 void refuseDamagedAfterJournal(const QString& path) {
     if (!journalBeside(path)) return;
-    std::optional<QTemporaryDir> copies;
-    sqlite3* h = openAsFound(path, copies);
+    sqlite3* h = openAsFound(path);
     BoundedWork work(path);
     work.on(h);
     const int rc = quickCheck(h);
@@ -475,6 +466,7 @@ Database DBEngine::CreateDatabase(const QString& path) {
     const QFileInfo fi(path);
     if (path.isEmpty() || !fi.absoluteDir().exists()) raise(err::InvalidPath, path);
     if (fi.exists()) raise(err::DatabaseExists, path);
+    lookAtNames(path);
     sqlite3* h = openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, gBusyTimeoutMs);
     // Write the header at once: an empty file is not a book.
     const int rc = run(h, "PRAGMA journal_mode=DELETE; PRAGMA application_id=1263945046; PRAGMA user_version=1");
@@ -695,8 +687,7 @@ RepairReport DBEngine::RepairDatabase(const QString& path, const QString& target
     // when they are the program's.
     const bool undecided = checkIsBook(path);
     const std::shared_ptr<const BookLayout> layout = bookLayout();
-    std::optional<QTemporaryDir> copies;
-    sqlite3* src = openAsFound(path, copies);
+    sqlite3* src = openAsFound(path);
     // Every read of the damaged book and every write of the new one is
     // work over what the damaged book carries.
     BoundedWork bounded(path);

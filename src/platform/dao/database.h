@@ -366,6 +366,47 @@ private:
     std::vector<ForeignDefinition> definitions_;
 };
 
+// Raised (with the number NotAFile) for a book at whose name, or at a name
+// the engine would use beside it (its journal, write-ahead log or shared
+// memory), stands something that is not a file: a folder, a named pipe, a
+// device or a socket, or a link to one. Nothing at either name is opened.
+class NotAFile : public DaoError {
+public:
+    enum class Kind { Folder, Pipe, Device, Socket, Other };
+    NotAFile(Kind kind, bool link, QString path, QString name);
+    Kind kind() const { return kind_; }
+    // Whether the name is a link to what is not a file.
+    bool link() const { return link_; }
+    const QString& path() const { return path_; }
+    // The name at which it stands: the book's own, or one beside it.
+    const QString& name() const { return name_; }
+
+private:
+    Kind kind_;
+    bool link_;
+    QString path_;
+    QString name_;
+};
+
+// Raised (with the number ForeignHeader) for a book whose header holds in
+// a field a value that the program's engine does not write (a write or
+// read version of another format, a schema format or a text encoding of
+// its own, a page size or reserved bytes the program does not use). The
+// book is not opened, and is left exactly as it was.
+class ForeignHeader : public DaoError {
+public:
+    ForeignHeader(QString path, QString field, qint64 value);
+    const QString& path() const { return path_; }
+    // The field, in words, and its value.
+    const QString& field() const { return field_; }
+    qint64 value() const { return value_; }
+
+private:
+    QString path_;
+    QString field_;
+    qint64 value_;
+};
+
 // Raised (with the number ForeignSideFile) for a book that a file beside it
 // would change as the engine opens it, or that is in a form the program
 // does not write: a journal that names another file for the engine to
@@ -426,17 +467,30 @@ public:
     // NoPermission (3051: read-only or no permission), FileInUse (3045: locked
     // by another program), ForeignLayout (3963) for a book whose layout is
     // not the program's, ForeignSideFile (3965) for a file beside it that
-    // the engine would play or delete, and TooMuchWork or WorkCancelled
-    // (3961, 3962) when its check of the book was stopped.
+    // the engine would play or delete, NotAFile (3971) for what is no file
+    // at its name or at a name the engine uses beside it, ForeignHeader
+    // (3972) for a header field the program's engine does not write,
+    // PathTooLong or PathNotUtf8 (3973, 3974) for a path the engine cannot
+    // take, and TooMuchWork or WorkCancelled (3961, 3962) when its check of
+    // the book was stopped. Nothing at the book's names is opened before
+    // they are looked at: a named pipe there never holds the opening.
     // A book is a database file whose header carries kBookApplicationId or,
     // in books made before the id was written, one that holds the voucher,
     // entry and account tables. Any other file (another program's database
     // among them) is UnrecognizedFormat, and is left exactly as it was: it
-    // is looked at without writing anything, not even a journal. A book
+    // is looked at without writing anything, not even a journal: its
+    // header and definitions are read as they are and as a journal beside
+    // it would leave them, without playing it. A book
     // that a journal beside it (left by a write cut short) would leave
     // damaged once played back is CannotOpenDatabase before the journal is
     // played: the book and its journal are left as they are for the repair.
     static Database OpenDatabase(const QString& path, bool readOnly = false);
+    // The look at a book's names that every opening makes first, for a file
+    // move or copy of a book and the files beside it: its path is one the
+    // engine takes (PathTooLong, PathNotUtf8), and at its name and each
+    // name the engine uses beside it stands a regular file or nothing
+    // (NotAFile; a link beside it is ForeignSideFile). Nothing is opened.
+    static void LookAtNames(const QString& path);
     // Creates an empty book; ObjectExists when the file exists.
     static Database CreateDatabase(const QString& path);
     // Writes a compacted copy of source to target; target must not exist.
@@ -447,8 +501,8 @@ public:
     // Writes a repaired copy of the damaged book at path to target, which
     // must not exist (DatabaseExists). The damaged file and every file
     // beside it are only read, as the first look at the book saw them: a
-    // journal that a write cut short left beside it is played back into a
-    // copy of the two in a folder of their own, never into the book.
+    // journal that a write cut short left beside it is read as played back,
+    // in place, never played into the book.
     // The copy is a new book of the program's current layout, made from the
     // program's definitions (bookLayout) and never from the damaged book's:
     // every row that can still be read of the damaged book's tables of the

@@ -235,6 +235,22 @@ inline const QString kRepairMarkColumns = QStringLiteral("(Kind TEXT NOT NULL, N
 // queries and a repair's mark) on an empty database (defs.cpp).
 void makeEngineTables(sqlite3* h);
 
+// The look at the names of a book before anything opens it (bookfiles.cpp):
+// its path is one the engine takes (PathTooLong, PathNotUtf8), and at its
+// name and at each name the engine uses beside it (its journal, write-ahead
+// log and shared memory) stands a regular file or nothing (NotAFile; a link
+// beside it is ForeignSideFile). Nothing is opened.
+void lookAtNames(const QString& path);
+
+// The book at path (the name the engine opens, its links followed) as the
+// engine will read it once a rollback journal beside it has been played
+// back, read in place without playing it, nor taking any lock, nor writing
+// anything (recovered.cpp): a handle that only reads, or the first 100
+// bytes (none when the file is shorter). Without a journal to play, the
+// file as it is.
+int openAsRecovered(const QString& path, sqlite3** h);
+QByteArray headerAsRecovered(const QString& path);
+
 // The first look at a file that is to be opened as a book (bookfiles.cpp):
 // the files beside it (ForeignSideFile), its header (UnrecognizedFormat for
 // a file that is no book) and its definitions (ForeignLayout), read without

@@ -73,6 +73,12 @@ QString errorText(int number, const QString& arg) {
                         "toisessa ohjelmassa palautettu varmuuskopio). Muutosta ei tallennettu; ohjelma ottaa "
                         "kirjanpidon käyttöön sellaisena kuin se nyt on.")},
         {err::ValueNotWritten, QStringLiteral("Kirjanpidossa on arvo, jota ohjelma ei kirjoita: %1")},
+        {err::PathTooLong,
+         QStringLiteral("Tietokannan polku on pidempi kuin tietokantaohjelma voi käsitellä (yli 512 tavua), eikä "
+                        "tietokantaa avattu: %1")},
+        {err::PathNotUtf8,
+         QStringLiteral("Tietokannan polussa on merkki, joka ei ole UTF-8-merkistöä, eikä tietokantaohjelma voi "
+                        "avata sitä. Nimeä tiedosto tai kansio uudelleen: %1")},
     };
     auto it = texts.constFind(number);
     QString t = it != texts.constEnd() ? *it : QStringLiteral("Tietokantavirhe %1.").arg(number);

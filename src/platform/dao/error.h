@@ -65,6 +65,17 @@ constexpr int BookReplaced = 3966;
 // A key, a number, an amount or a date in a book that the program never
 // writes: refused where it is read, never taken for another value.
 constexpr int ValueNotWritten = 3967;
+// What stands at a book's name, or at a name the engine uses beside it, is
+// not a file (a folder, a named pipe, a device, or a link to one): nothing
+// is opened.
+constexpr int NotAFile = 3971;
+// A field of a book's header holds a value that the program's engine does
+// not write.
+constexpr int ForeignHeader = 3972;
+// A book's path that the engine cannot take: longer than its limit, or a
+// name that is not UTF-8.
+constexpr int PathTooLong = 3973;
+constexpr int PathNotUtf8 = 3974;
 }  // namespace err
 
 // An error of the database engine: its number and a text for the user.

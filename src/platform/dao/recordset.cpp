@@ -52,7 +52,12 @@ Variant coerce(const Variant& v, const ColumnInfo& c) {
         const std::int64_t hi = c.type == FieldType::Long ? std::numeric_limits<std::int32_t>::max()
                                 : c.type == FieldType::Integer ? std::numeric_limits<std::int16_t>::max()
                                                                : 255;
-        if (n < lo || n > hi) raise(err::Overflow);
+        if (n < lo || n > hi)
+            throw DaoError(err::Overflow, QStringLiteral("Ylivuoto: arvo %1 ei mahdu kenttään '%2' (%3 - %4).")
+                                              .arg(n)
+                                              .arg(c.name)
+                                              .arg(lo)
+                                              .arg(hi));
         return Variant(n);
     }
     case FieldType::Currency: {

@@ -138,6 +138,18 @@ struct RowPassParts::Part {
 
 namespace {
 
+// Whether a part's handle reads the very file the main connection opened
+// and checked: the file at the book's name is the main connection's before
+// and after the look at the part's, and the part's in between. A file put
+// in the book's place since the main connection opened it is not read.
+bool readsSameFile(sqlite3* main, sqlite3* part) {
+    auto moved = [](sqlite3* h) {
+        int m = 1;
+        return sqlite3_file_control(h, "main", SQLITE_FCNTL_HAS_MOVED, &m) != SQLITE_OK || m != 0;
+    };
+    return !moved(main) && !moved(part) && !moved(main);
+}
+
 // The steps of a statement's plan, outermost first; empty when the plan
 // cannot be had or is not one loop inside another.
 std::vector<QString> planOf(sqlite3* db, const QString& sql) {
@@ -245,6 +257,7 @@ void RowPassParts::cut(int parts, int fewestRowsPerPart) {
         // The first step takes the part's read lock, in the moment held.
         part->firstStep = sqlite3_step(part->stmt);
         if (part->firstStep != SQLITE_ROW && part->firstStep != SQLITE_DONE) return;
+        if (!readsSameFile(c.db(), part->conn->db())) return;
         made.push_back(std::move(part));
     }
     partSql_ = partSql;

@@ -407,9 +407,25 @@ void RenameFile(const QString& from, const QString& to) {
     if (!src.exists() || src.isDir()) raise(err::FileNotFound);
     if (QFileInfo::exists(to)) raise(err::FileAlreadyExists);
     if (!QFileInfo(parentOf(to)).isDir()) raise(err::PathNotFound);
+    const QByteArray f = QFile::encodeName(from);
+    const QByteArray t = QFile::encodeName(to);
     WritePoint("rename", to);
-    QFile file(from);
-    if (!file.rename(to)) raise(err::PermissionDenied);
+    // The system's own rename, which moves the name or fails: never a copy
+    // made behind the caller's back. A name that appeared meanwhile stays.
+    int rc = ::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE);
+    if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // A file system that cannot refuse an existing name in the rename
+        // itself: the name was free a moment ago.
+        rc = std::rename(f.constData(), t.constData());
+    }
+    if (rc != 0 && errno == EXDEV) {
+        // Another file system: a copy, checked whole and on the disk, takes
+        // the name (CopyFile), and only then does the file here go.
+        CopyFile(from, to, false);
+        DeleteFile(from);
+        return;
+    }
+    if (rc != 0) raise(numberForErrno(errno));
     holds().moved(from, to);
     syncFolderOf(to);
 }

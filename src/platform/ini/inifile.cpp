@@ -165,6 +165,11 @@ std::shared_ptr<ParsedFile> load(const QString& path) {
     return pf;
 }
 
+WaitNotice& waitNotice() {
+    static WaitNotice notice;
+    return notice;
+}
+
 // Another copy of the program (here or on another machine sharing the
 // folder) may write the same file: each write reads the file, changes it
 // and replaces it while it holds a lock, so that no write puts back what
@@ -181,7 +186,12 @@ std::shared_ptr<ParsedFile> load(const QString& path) {
 // wait has run out, another program is taken to hold the file: the next
 // writes of it take the lock only when it is free at once, until one of
 // them gets it. A write that an event runs while another write waits does
-// not wait either.
+// not wait either. A lock this program holds already for a caller
+// (cIniFile::WriteHold) is not taken again: its writes come within it.
+//
+// From a short while into a wait on, the wait notice (SetWaitNotice) is
+// told that the program waits for the file, and told again when the wait
+// ends.
 class WriteLock {
 public:
     explicit WriteLock(const QString& path) {
@@ -190,6 +200,8 @@ public:
         } catch (const fso::Error&) {
             return;  // links that go round: the write fails by itself
         }
+        if (heldHere().contains(lockPath_)) return;  // within this program's own hold
+        path_ = path;
         fd_ = openLockFile(lockPath_, path);
         if (fd_ < 0) return;  // no lock file can be made here: as without locks
         State state = tryLock();
@@ -202,6 +214,15 @@ public:
     }
     ~WriteLock() {
         if (fd_ >= 0) ::close(fd_);  // lets the lock go
+        if (holding_) heldHere().remove(lockPath_);
+    }
+
+    // Keeps the lock, once taken, as this program's hold of the file: its
+    // own writes of the file take no lock of their own until it ends.
+    void holdForCaller() {
+        if (refused_ || lockPath_.isEmpty() || heldHere().contains(lockPath_)) return;
+        heldHere().insert(lockPath_);
+        holding_ = true;
     }
     WriteLock(const WriteLock&) = delete;
     WriteLock& operator=(const WriteLock&) = delete;
@@ -214,11 +235,17 @@ public:
         static QSet<QString> s;
         return s;
     }
+    // The lock files this program holds for a caller.
+    static QSet<QString>& heldHere() {
+        static QSet<QString> s;
+        return s;
+    }
 
 private:
     enum class State { Taken, Held, NoLocks };
     static constexpr int kWaitMs = 5000;
     static constexpr int kRetryMs = 10;
+    static constexpr int kNoticeMs = 300;
 
     static QString lockFileOf(const QString& file) {
         const QFileInfo fi(file);
@@ -285,7 +312,17 @@ private:
                 if (state != State::Held || deadline.hasExpired()) loop.quit();
             });
             retry.start(kRetryMs);
+            bool told = false;
+            QTimer notice;
+            notice.setSingleShot(true);
+            QObject::connect(&notice, &QTimer::timeout, &loop, [&] {
+                if (!waitNotice()) return;
+                told = true;
+                waitNotice()(path_, true);
+            });
+            notice.start(kNoticeMs);
             loop.exec(QEventLoop::ExcludeUserInputEvents);
+            if (told && waitNotice()) waitNotice()(path_, false);
             if (gui) QGuiApplication::restoreOverrideCursor();
         } else {
             while (state == State::Held && !deadline.hasExpired()) {
@@ -297,8 +334,10 @@ private:
     }
 
     QString lockPath_;
+    QString path_;
     int fd_ = -1;
     bool refused_ = false;
+    bool holding_ = false;
 };
 
 // The file with the keys set to their values in section, or nothing when
@@ -456,6 +495,22 @@ bool cIniFile::LoadFormPos(QWidget* window, const QString& key, bool restoreSize
     if (v[4] == kStateMaximized) window->setWindowState(window->windowState() | Qt::WindowMaximized);
     return true;
 }
+
+struct cIniFile::WriteHold::Lock {
+    explicit Lock(const QString& path) : lock(path) { lock.holdForCaller(); }
+    WriteLock lock;
+};
+
+cIniFile::WriteHold::WriteHold(const cIniFile& file) {
+    if (file.FileName().isEmpty()) return;
+    lock_ = std::make_unique<Lock>(file.FileName());
+}
+
+cIniFile::WriteHold::~WriteHold() = default;
+
+bool cIniFile::WriteHold::refused() const { return lock_ && lock_->lock.refused(); }
+
+void SetWaitNotice(WaitNotice notice) { waitNotice() = std::move(notice); }
 
 void cIniFile::ClearCache() {
     cache().clear();

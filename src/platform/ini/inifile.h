@@ -50,6 +50,8 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <utility>
 
 class QWidget;
@@ -103,6 +105,27 @@ public:
     bool LoadFormPos(QWidget* window, const QString& key, bool restoreSize = true,
                      const QString& defaultPlacement = QString());
 
+    // Holds the selected file's write lock while it lives, taken as a write
+    // takes it (waiting for another program's hold as a write does): no
+    // other program writes the file meanwhile, and the writes this program
+    // makes of it meanwhile take no lock of their own. For a caller whose
+    // work around its writes of the file must come between no other
+    // program's (a write of a book that the file's values go with).
+    class WriteHold {
+    public:
+        explicit WriteHold(const cIniFile& file);
+        ~WriteHold();
+        WriteHold(const WriteHold&) = delete;
+        WriteHold& operator=(const WriteHold&) = delete;
+        // Another program held the file for longer than a write waits:
+        // nothing is held, and a write of the file now would be refused.
+        bool refused() const;
+
+    private:
+        struct Lock;
+        std::unique_ptr<Lock> lock_;
+    };
+
     // Forgets every file kept in memory (the next read parses again), and
     // which files another program was found to hold.
     static void ClearCache();
@@ -112,5 +135,12 @@ private:
     QString section_;
     bool lockRefused_ = false;
 };
+
+// Told, from a short while into a write's wait for another program's hold
+// of a file on (waiting true), that the program waits for that file, and
+// told again when the wait ends (waiting false): for a window that says
+// so. None by default.
+using WaitNotice = std::function<void(const QString& file, bool waiting)>;
+void SetWaitNotice(WaitNotice notice);
 
 }  // namespace ini

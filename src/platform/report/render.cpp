@@ -129,6 +129,9 @@ void writeWhole(const QString& target, const std::function<void(const QString& w
     try {
         work = fso::CreateWorkFileBeside(target);
         write(work);
+        // The printer does not tell a write that failed: the file is read
+        // back before it may take the name.
+        if (!pdf::isWholePdf(work)) throw cannotWrite(target);
         if (committing) committing();
         fso::SyncFile(work);
         fso::ReplaceFile(work, target);
@@ -362,6 +365,8 @@ void PageWriter::finish() {
         if (d.work.isEmpty()) d.take(LaidPage());  // no page in the range: an empty one
         d.endPainting();
         d.into.reset();
+        // As in writeWhole: a file the printer left cut takes no name.
+        if (!pdf::isWholePdf(d.work)) throw cannotWrite(d.file);
         try {
             fso::SyncFile(d.work);
             fso::ReplaceFile(d.work, d.file);

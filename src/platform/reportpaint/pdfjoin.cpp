@@ -303,6 +303,21 @@ public:
 
     Read read(int num) { return readObject(num, true); }
 
+    // Every object the cross-reference table names stands where the table
+    // says, and each stream's data ends in its end mark: a file that lost
+    // bytes anywhere before its table has its objects elsewhere.
+    void checkEveryObject() {
+        for (int num = 1; num < objectCount(); ++num) {
+            if (offsets_[size_t(num)] < 0) continue;
+            const Read r = readObject(num, true);
+            if (r.streamAt < 0) continue;
+            const QByteArray after = readAt(r.streamAt + r.streamLength,
+                                            std::min<qint64>(16, size_ - r.streamAt - r.streamLength));
+            Parser p(after, 0);
+            if (p.word() != "endstream") fail("stream cut short");
+        }
+    }
+
     // The page objects in the order of the page tree.
     std::vector<int> pages() {
         const Obj* root = trailer_.get("/Root");
@@ -855,6 +870,16 @@ void joinParts(const QStringList& parts, const std::vector<JoinedPage>& pages, c
         throw;
     } catch (const std::exception& e) {
         throw JoinError(e.what());
+    }
+}
+
+bool isWholePdf(const QString& path) {
+    try {
+        Source(path).checkEveryObject();
+        return true;
+    } catch (const std::exception&) {
+        // Any fault the reading meets: not a whole file.
+        return false;
     }
 }
 

@@ -28,6 +28,12 @@ struct JoinError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Whether the file at path is a whole PDF file: its last lines name its
+// cross-reference table, and every object the table names stands where it
+// says, each stream's data ending in its end mark. A file cut short, or one
+// that lost bytes anywhere, is not.
+bool isWholePdf(const QString& path);
+
 // Writes the pages into the file out, whose document information (title,
 // creator) is the first part's. Throws JoinError when a part cannot be read
 // or out cannot be written.

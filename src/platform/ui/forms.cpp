@@ -321,21 +321,20 @@ bool Forms::unloadAll() {
 
 bool Forms::isEnding() { return reg().ending; }
 
-Form* Forms::storePendingEdits(QString* error, PastRefusals past) {
+Form* Forms::storePendingEdits(std::exception_ptr* error, PastRefusals past) {
     std::vector<QPointer<Form>> forms;
     for (const Entry& e : reg().entries) forms.emplace_back(e.form);
     Form* refused = nullptr;
     for (const QPointer<Form>& f : forms) {
         if (!f || !f->isLoaded()) continue;
         bool stored = false;
-        QString raised;
+        std::exception_ptr raised;
         try {
             stored = f->StorePendingEdits();
-        } catch (const std::exception& e) {
-            raised = QString::fromUtf8(e.what());
         } catch (...) {
-            // stored stays false: the window is named to the user, without a
-            // reason to give.
+            // stored stays false: the window is named to the user, with what
+            // it raised.
+            raised = std::current_exception();
         }
         if (stored || !f || refused) continue;
         refused = f;

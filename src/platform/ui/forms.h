@@ -35,6 +35,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <exception>
 #include <QWidget>
 #include <functional>
 #include <typeindex>
@@ -160,10 +161,10 @@ public:
     // StorePendingEdits of every loaded window, in the order they were
     // created, until one cannot store (or, with GoOn, past it to the
     // last): the first that could not is returned (nullptr when every
-    // window stored what it held), and the text of the error it raised, if
-    // any, goes to error.
+    // window stored what it held), and the error it raised, if any, goes to
+    // error.
     enum class PastRefusals { Stop, GoOn };
-    static Form* storePendingEdits(QString* error = nullptr, PastRefusals past = PastRefusals::Stop);
+    static Form* storePendingEdits(std::exception_ptr* error = nullptr, PastRefusals past = PastRefusals::Stop);
     // ReadBookAgain of every loaded window. An error one of them raises is
     // reported as a warning, and the others still read.
     static void readBookAgain();

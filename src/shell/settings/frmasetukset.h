@@ -226,6 +226,8 @@ private:
     std::vector<QString> controlValues() const;
 
     bool changed_ = false;
+    // A save made after a change of year whose new dates are in the book.
+    bool yearStored_ = false;
     core::Settings shown_;
     // The stores as the window read them, and the book they were read for.
     std::optional<core::ShownStores> shownStores_;

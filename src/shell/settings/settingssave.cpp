@@ -144,6 +144,10 @@ bool openBook(const QString& path, dao::Database& db, OnFailure onFailure, bool*
         break;
     case dao::err::ForeignLayout:
     case dao::err::ForeignSideFile:
+    case dao::err::NotAFile:
+    case dao::err::ForeignHeader:
+    case dao::err::PathTooLong:
+    case dao::err::PathNotUtf8:
         core::ShowInfo(core::RefusedBookText(error));
         break;
     case dao::err::FileInUse:
@@ -351,11 +355,24 @@ void tellSavedElsewhere() {
                                                      "uudelleen, jos haluat ne käyttöön.")));
 }
 
-void tellSaveFailed(std::exception_ptr error) {
-    core::ShowCritical(core::TranslateStr(QStringLiteral("frmAsetukset"),
-                                          QStringLiteral("Asetusten tallentaminen ei onnistunut, eikä asetuksiin "
-                                                         "tehty muutoksia.")) +
-                       kCrLf + errorText(error));
+// yearStored: the save comes after a change of year whose new year is in
+// the book already; what was stored is told apart from what was not.
+void tellSaveFailed(std::exception_ptr error, bool yearStored) {
+    const QString notStored =
+        yearStored ? core::TranslateStr(QStringLiteral("frmAsetukset"),
+                                        QStringLiteral("Tilikauden vaihto on tehty, ja uuden tilikauden päivämäärät on "
+                                                       "tallennettu kirjanpitoon. Ikkunan muiden asetusten "
+                                                       "tallentaminen ei onnistunut, eikä niihin tehty muutoksia "
+                                                       "kirjanpitoon eikä asetustiedostoon."))
+                   : core::TranslateStr(QStringLiteral("frmAsetukset"),
+                                        QStringLiteral("Asetusten tallentaminen ei onnistunut, eikä asetuksiin "
+                                                       "tehty muutoksia."));
+    core::ShowCritical(notStored + kCrLf + errorText(error));
+}
+
+QString iniPurposeText() {
+    return core::TranslateStr(QStringLiteral("frmAsetukset"),
+                              QStringLiteral("Ikkunan asetukset tallennetaan asetustiedostoon."));
 }
 
 }  // namespace
@@ -397,6 +414,7 @@ bool frmAsetukset::writeStores(dao::Database& db, const Entered& v) {
     if (v.databasePath == before.DatabasePath && !shownAlku_.isZero()) shownYear.emplace(shownAlku_, shownLoppu_);
     const std::optional<core::ShownStores> shown =
         v.databasePath == shownStoresPath_ ? shownStores_ : std::optional<core::ShownStores>();
+    const core::IniWritePurpose purpose(iniPurposeText());
     try {
         // Both stores as one save; a failure leaves both as they were.
         switch (core::SaveAllSettings(db, shownYear, shown)) {
@@ -416,7 +434,7 @@ bool frmAsetukset::writeStores(dao::Database& db, const Entered& v) {
         }
     } catch (const std::exception&) {
         core::CurrentSettings = before;
-        tellSaveFailed(std::current_exception());
+        tellSaveFailed(std::current_exception(), yearStored_);
         return false;
     }
 
@@ -449,10 +467,11 @@ bool frmAsetukset::writeProgramStores(const Entered& v) {
     core::Language = v.language;
     core::MultiDb = v.multiDb;
     try {
+        const core::IniWritePurpose purpose(iniPurposeText());
         core::SaveIniSettings();
     } catch (const std::exception&) {
         core::CurrentSettings = before;
-        tellSaveFailed(std::current_exception());
+        tellSaveFailed(std::current_exception(), false);
         return false;
     }
     if (before.DatabasePath != core::DatabasePath) core::DBCon().SuljeDB();
@@ -629,7 +648,9 @@ void frmAsetukset::VaihdaTilikausi() {
     if (moved && !storeNewYearDates()) return;
 
     showYear();
+    yearStored_ = moved;
     Tallenna();
+    yearStored_ = false;
 }
 
 }  // namespace shell

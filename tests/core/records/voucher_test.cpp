@@ -119,6 +119,16 @@ TEST_F(VoucherTest, NumberingIsOneSeriesFromZeroUp) {
     EXPECT_EQ(t.SetTositeNumeroJaPaiva(day(1, 1), false), 8);
     EXPECT_EQ(t.SetTositeNumeroJaPaiva(day(1, 1), true), 8);
     EXPECT_EQ(t.Paiva(), day(2, 7));
+    // A number past what a voucher holds is refused, naming the voucher.
+    addVoucher(2147483647, day(2, 8), "t");
+    EXPECT_EQ(t.SetTositeNumeroJaPaiva(day(1, 1), false), 2147483648L);
+    try {
+        t.Save(false);
+        ADD_FAILURE() << "saved";
+    } catch (const dao::DaoError& e) {
+        EXPECT_EQ(e.description(), QStringLiteral("Tosite 2147483648 (toID 0): Ylivuoto: arvo 2147483648 ei mahdu "
+                                                  "kenttään 'toNumero' (-2147483648 - 2147483647)."));
+    }
     t.setIsEmpty(true);
 }
 

@@ -38,6 +38,13 @@ TEST(CommandErrors, EachKindOfErrorIsShownWithItsNumberAndWholeText) {
          "Odottamaton virhe: 3265 / Kenttää ei ole"},
         {"other standard", [] { throw std::runtime_error("Tiliä ei löydy"); }, "Odottamaton virhe: Tiliä ei löydy"},
         {"not standard", [] { throw 42; }, "Odottamaton virhe: Tuntematon virhe."},
+        // Events with a known cause are no unexpected failures.
+        {"a book replaced", [] { dao::raise(dao::err::BookReplaced, QStringLiteral("k.mdb")); },
+         "Komentoa ei voitu tehdä loppuun: Kirjanpidon 'k.mdb' paikalle on sen avaamisen jälkeen tullut toinen "
+         "tiedosto (esimerkiksi toisessa ohjelmassa palautettu varmuuskopio). Muutosta ei tallennettu; ohjelma ottaa "
+         "kirjanpidon käyttöön sellaisena kuin se nyt on."},
+        {"a book held", [] { dao::raise(dao::err::Locked); },
+         "Komentoa ei voitu tehdä loppuun: Päivitys ei onnistu: toinen ohjelma on lukinnut tietokannan."},
     };
     for (const ui::Icon icon : {ui::Icon::Critical, ui::Icon::Information}) {
         const core::CommandRunner run{[] { return QStringLiteral("Odottamaton virhe: "); }, icon};

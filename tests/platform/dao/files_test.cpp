@@ -4,6 +4,7 @@
 #include "platform/dao/database.h"
 #include "platform/fso/fso.h"
 #include "support/child.h"
+#include "support/faultfs.h"
 #include "support/testenv.h"
 
 #include <QCoreApplication>
@@ -46,7 +47,9 @@ TEST(BookFileTest, EachKindOfBadFileHasItsOwnError) {
     EXPECT_EQ(openError(""), err::FileNotFound);
     EXPECT_EQ(openError(dir.file("puuttuu.mdb")), err::FileNotFound);
     EXPECT_EQ(openError(dir.file("eiKansiota/kirja.mdb")), err::InvalidPath);
-    EXPECT_EQ(openError(dir.path()), err::InvalidPath);
+    EXPECT_EQ(openError(dir.path()), err::NotAFile);
+    EXPECT_EQ(openError(dir.file(QString(300, 'a') + "/" + QString(300, 'b') + ".mdb")), err::PathTooLong);
+    EXPECT_EQ(openError(QFile::decodeName(QFile::encodeName(dir.path()) + "/kirja\xe4.mdb")), err::PathNotUtf8);
 
     // Not a book: random bytes, and an empty file.
     const QString junk = dir.file("roskaa.mdb");
@@ -104,6 +107,23 @@ void makeForeign(const QString& path, const char* sql) {
     sqlite3_close(h);
 }
 
+// The file as a write cut short leaves it: some pages of the write in it,
+// and beside it the journal that holds them as they were.
+void cutShort(const QString& path, const char* sql) {
+    const QString saving = path + ".tallennus";
+    ASSERT_TRUE(QFile::copy(path, saving));
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(saving).constData(), &h), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(h, (QByteArray("PRAGMA cache_size=2; BEGIN; ") + sql).constData(), nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::copy(saving, path));
+    ASSERT_TRUE(QFile::copy(saving + "-journal", path + "-journal"));
+    sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(h);
+    QFile::remove(saving);
+}
+
 // The bytes of a file and of its side files ("" for one that is missing).
 QStringList filesAround(const QString& path) {
     QStringList out;
@@ -142,6 +162,12 @@ TEST(BookFileTest, AnotherProgramsDatabaseIsRefusedAndLeftExactlyAsItWas) {
     // No format of its own and no book's tables.
     foreign << dir.file("osoitteet.db");
     makeForeign(foreign.last(), "CREATE TABLE osoitteet (nimi TEXT); INSERT INTO osoitteet VALUES ('b');");
+    // The same, with the journal a write cut short left beside it.
+    foreign << dir.file("kesken.db");
+    makeForeign(foreign.last(), "CREATE TABLE osoitteet (nimi TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                "SELECT i + 1 FROM n WHERE i < 500) INSERT INTO osoitteet SELECT printf('%0200d', i) "
+                                "FROM n;");
+    cutShort(foreign.last(), "UPDATE osoitteet SET nimi = 'x'");
 
     for (const QString& path : foreign) {
         SCOPED_TRACE(path.toStdString());
@@ -262,6 +288,36 @@ TEST(BookFileTest, NoStatementOnABookAttachesAnotherFile) {
     // The compaction's copy is attached by the compaction alone.
     DBEngine::CompactDatabase(path, other);
     EXPECT_EQ(openError(other), 0);
+}
+
+// Opens the book args[0]; prints "avattu" when it is open.
+KV_TEST_CHILD(openBook) {
+    DBEngine::OpenDatabase(args.value(0)).Close();
+    QFile out;
+    out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    out.write("avattu\n");
+    return 0;
+}
+
+// A book with the journal of a write cut short beside it is opened with its
+// journal played back in place: nothing of it is written into the temporary
+// folder, however little room there is.
+TEST(BookFileTest, ABookWithAJournalOpensWithNothingWrittenInTheTemporaryFolder) {
+    kvtest::TempDir dir;
+    const QString book = dir.file("kirja.mdb");
+    makeBook(book, 300);
+    cutShort(book, "UPDATE t SET tNimi = 'kesken'");
+    const QString temp = dir.file("temp");
+    ASSERT_TRUE(QDir().mkpath(temp));
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp));
+    const kvtest::FaultedRun run = kvtest::runChildWithFileFault("openBook", {book}, temp, std::nullopt);
+    qputenv("TMPDIR", tmpdir);
+    ASSERT_TRUE(run.finished) << run.errors.constData();
+    EXPECT_EQ(run.lines.value(0), "avattu");
+    EXPECT_EQ(run.calls, QStringList());
+    EXPECT_FALSE(QFile::exists(book + "-journal"));
+    EXPECT_EQ(DBEngine::OpenDatabase(book).OpenRecordset("SELECT COUNT(*) FROM t WHERE tNimi = 'kesken'").value(0).toLong(), 0);
 }
 
 // A compaction as a backup runs it; prints "tiivistetty" when it is done.

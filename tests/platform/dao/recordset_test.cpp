@@ -6,6 +6,7 @@
 #include "support/testenv.h"
 
 #include <QFile>
+#include <cstdio>
 #include <thread>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -444,6 +445,7 @@ TEST_F(RecordsetTest, ARowPassInPartsReadsTheRowsOfOnePass) {
         int parts, fewest;
         bool inTransaction;
         bool cut;
+        bool replaced = false;  // another file put in the book's place first
     } cases[] = {
         {"a join", join, 5, 100, false, true},
         {"more parts than rows allow", join, 8, 1000, false, true},
@@ -453,12 +455,21 @@ TEST_F(RecordsetTest, ARowPassInPartsReadsTheRowsOfOnePass) {
         {"an order", join + " ORDER BY tl.tlNumero", 4, 100, false, false},
         {"a book in a transaction", join, 4, 100, true, false},
         {"the rows of an index", "SELECT vitlID, viID, vitlID AS a, vitlID AS b FROM vi", 4, 100, false, false},
+        {"another file in the book's place", join, 4, 100, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.inTransaction) {
             db.BeginTrans();
             db.Execute("INSERT INTO vi (vitlID, viSelite) VALUES (2, 'Tallentamaton')");
+        }
+        if (c.replaced) {
+            const QString other = dir.file("toinen.mdb");
+            ASSERT_TRUE(QFile::copy(dir.file("rs.mdb"), other));
+            Database o = DBEngine::OpenDatabase(other);
+            o.Execute("UPDATE vi SET viSelite = 'Toinen'");
+            o.Close();
+            ASSERT_EQ(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(dir.file("rs.mdb")).constData()), 0);
         }
         auto rowsOf = [](RowPass& pass) {
             std::vector<QString> rows;

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,6 +30,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 KV_TEST_CHILD(fsoWrite) {
     try {
         if (args.value(0) == QLatin1String("copy")) fso::CopyFile(args.value(1), args.value(2), true);
+        else if (args.value(0) == QLatin1String("rename")) fso::RenameFile(args.value(1), args.value(2));
         else fso::WriteFileWhole(args.value(2), readFile(args.value(1)));
         std::puts("done");
     } catch (const fso::Error& e) {
@@ -36,32 +39,52 @@ KV_TEST_CHILD(fsoWrite) {
     return 0;
 }
 
-// A copy and a whole write take the target's name whole or not at all: after
-// every fault the target is the earlier file or the whole new one, it is the
+// A copy, a whole write and a rename take the target's name whole or not at
+// all: after every fault (and after a fault followed by the failure of the
+// last write the faulted run made) the target is the earlier file (none for
+// the rename, whose source then stays whole) or the whole new one, it is the
 // new one exactly when the call said done, and what else stays (a work file
 // the disk would not let go) is a work file the next clean-up removes.
-TEST(FsoFaults, ACopyOrAWholeWriteIsWholeOrNotDoneWhateverCallFails) {
-    for (const char* op : {"copy", "whole"}) {
+TEST(FsoFaults, ACopyAWholeWriteOrARenameIsWholeOrNotDoneWhateverCallFails) {
+    for (const char* op : {"copy", "whole", "rename"}) {
+        const bool rename = std::strcmp(op, "rename") == 0;
         kvtest::TempDir dir;
         const QString source = dir.file("lahde.mdb"), target = dir.file("kohde.mdb");
         QByteArray bytes(3 << 20, Qt::Uninitialized);
         for (qsizetype i = 0; i < bytes.size(); ++i) bytes[i] = char(i * 7 % 251);
-        writeFile(source, bytes);
+        const QByteArray earlier = rename ? QByteArray("(none)") : QByteArray("earlier");
+        const auto prepare = [&] {
+            writeFile(source, bytes);
+            if (rename) QFile::remove(target);
+            else writeFile(target, earlier);
+        };
         const QStringList args{QLatin1String(op), source, target};
+        prepare();
         const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("fsoWrite", args, dir.path(), std::nullopt);
         ASSERT_TRUE(clean.finished) << clean.errors.constData();
         ASSERT_EQ(clean.lines.value(0), "done");
-        ASSERT_GE(clean.calls.size(), 4) << "the calls were not counted";
-        for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size())) {
-            writeFile(target, "earlier");
+        ASSERT_GE(clean.calls.size(), rename ? 1 : 4) << "the calls were not counted";
+        std::vector<kvtest::FileFault> faults = kvtest::faultsOver(clean.calls.size());
+        for (size_t i = 0; i < faults.size(); ++i) {
+            kvtest::FileFault fault = faults[i];
+            prepare();
             const kvtest::FaultedRun run = kvtest::runChildWithFileFault("fsoWrite", args, dir.path(), fault);
             SCOPED_TRACE(QStringLiteral("%1: %2").arg(QLatin1String(op), fault.describe(clean.calls)).toStdString());
             ASSERT_TRUE(run.finished) << run.errors.constData();
             const QByteArray now = readFile(target);
-            EXPECT_TRUE(now == "earlier" || now == bytes) << now.size() << " bytes";
+            EXPECT_TRUE(now == earlier || now == bytes) << now.size() << " bytes";
             EXPECT_EQ(run.lines.value(0) == "done", now == bytes) << run.lines.value(0).constData();
+            if (rename) {
+                EXPECT_EQ(readFile(source) == bytes, now != bytes);
+            }
             fso::RemoveLeftoverWorkFiles(dir.path());
-            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), rename ? 1 : 2);
+            // A second failure, at the last write the faulted run made.
+            const long lastWrite = long(run.calls.lastIndexOf(QRegularExpression(QStringLiteral("write .*")))) + 1;
+            if (fault.also.empty() && fault.mode == kvtest::FileFault::Mode::Once && lastWrite > fault.call) {
+                fault.also = {lastWrite};
+                faults.push_back(fault);
+            }
         }
     }
 }

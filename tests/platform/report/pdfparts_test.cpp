@@ -13,6 +13,7 @@
 #include "platform/reportpaint/paintprocess.h"
 #include "fakepainters.h"
 #include "support/child.h"
+#include "support/faultfs.h"
 #include "support/testenv.h"
 
 #include <QDir>
@@ -29,6 +30,7 @@
 #include <csignal>
 #include <mutex>
 #include <thread>
+#include <tuple>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -556,9 +558,14 @@ TEST(PdfInParts, APainterThatFailsOrStopsAnsweringLeavesItsPagesToTheProgram) {
 namespace {
 
 // Writes a report of args[1] pages over the file args[0], in parts when
-// args[2] says so.
+// args[2] says so. Prints "done", or "refused" when it was told it could not.
 KV_TEST_CHILD(pdfOverAnEarlierFile) {
-    writePdf(longReport(args.value(1).toInt()), args.value(0), args.value(2) == QLatin1String("osissa"));
+    try {
+        writePdf(longReport(args.value(1).toInt()), args.value(0), args.value(2) == QLatin1String("osissa"));
+        std::puts("done");
+    } catch (const report::ReportError&) {
+        std::puts("refused");
+    }
     return 0;
 }
 
@@ -589,6 +596,37 @@ TEST(PdfWholeOrNothing, AKillAtAnyWritePointLeavesTheEarlierFileOrTheWholeNewOne
             ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(earlier) == earlier.size());
         }
         EXPECT_GE(point, 4);  // the work file synced and renamed, the folder synced
+    }
+}
+
+// A disk that fails a call of the writing, once, twice or from then on:
+// the earlier file stays byte for byte unless the whole new one, one that a
+// reader takes without complaint, replaced it, and the writing says done
+// exactly then.
+TEST(PdfWholeOrNothing, AFailingDiskLeavesTheEarlierFileAndIsTold) {
+    for (const auto& [how, pages, limit] : {std::tuple{"kerralla", 3, 40}, std::tuple{"osissa", 200, 8}}) {
+        SCOPED_TRACE(how);
+        kvtest::TempDir dir;
+        const QString target = dir.file(QStringLiteral("raportti.pdf"));
+        writePdf(longReport(1), target, false);
+        const QByteArray earlier = bytesOf(target);
+        const QStringList args{target, QString::number(pages), QString::fromLatin1(how)};
+        const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("pdfOverAnEarlierFile", args, dir.path(), std::nullopt);
+        ASSERT_EQ(clean.lines.value(0), "done") << clean.errors.constData();
+        for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size(), limit)) {
+            SCOPED_TRACE(fault.describe(clean.calls).toStdString());
+            QFile f(target);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(earlier) == earlier.size());
+            f.close();
+            const kvtest::FaultedRun faulted = kvtest::runChildWithFileFault("pdfOverAnEarlierFile", args, dir.path(), fault);
+            ASSERT_TRUE(faulted.finished) << faulted.errors.constData();
+            const bool replaced = bytesOf(target) != earlier;
+            EXPECT_EQ(faulted.lines.value(0) == "done", replaced);
+            if (replaced) {
+                EXPECT_TRUE(wholePdf(bytesOf(target), pages));
+                EXPECT_EQ(run(QStringLiteral("pdfinfo"), {target}).err.toStdString(), "");
+            }
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/schema.h"
 #include "core/settings.h"
 #include "core/sqlscript.h"
+#include "core/ui/helpers.h"
 #include "reportctl/reportcontrolsetup.h"
 #include "settingsfixture.h"
 #include "shell/openers.h"
@@ -23,8 +24,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QTimer>
 #include <sqlite3.h>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -122,6 +126,21 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     QByteArray bookBytes() const { return bytes(book); }
+    // Every row of the book's Settings table, its key first, as stored.
+    static QStringList settingRowsOf(const QString& path) {
+        dao::Database db = dao::DBEngine::OpenDatabase(path, true);
+        dao::Recordset rs = db.OpenRecordset(
+            QStringLiteral("SELECT setID, setSection, setKey, setString FROM Settings ORDER BY setID"),
+            dao::RecordsetType::Snapshot);
+        QStringList rows;
+        for (; !rs.isEOF(); rs.MoveNext())
+            rows << QStringList{rs.value(0).toString(), rs.value(1).toString(), rs.value(2).toString(),
+                                rs.value(3).toString()}
+                        .join(u'|');
+        rs.Close();
+        db.Close();
+        return rows;
+    }
     QByteArray iniBytes() const { return bytes(iniPath()); }
     static bool closed() { return ui::Forms::find<shell::frmAsetukset>() == nullptr; }
 
@@ -299,8 +318,10 @@ TEST_F(SettingsSaveTest, ASaveKilledAtAnyWritePointStartsNextAsTheOneSaveOrTheOt
 // second copy of the program, started from one folder on one book, which
 // has written the book and is about to write the ini file, or another
 // program holding the book in a write. This copy's save, which waits for
-// the book only so long, stores nothing and says so; the ini file and the
-// book hold the other copy's save, and only that copy is told it saved.
+// the ini file and the book only so long, stores nothing (the book's
+// settings rows as they were) and says which it waited for; the ini file
+// and the book hold the other copy's save, and only that copy is told it
+// saved.
 TEST_F(SettingsSaveTest, ASaveWhileAnotherProgramHoldsTheBookStoresNothingAndSaysSo) {
     const QString notSaved = QStringLiteral("Asetuksia ei tallennettu, koska toinen ohjelma käyttää kirjanpitoa juuri "
                                             "nyt. Ikkunan asetukset ovat ennallaan; yritä hetken kuluttua uudelleen.");
@@ -325,9 +346,21 @@ TEST_F(SettingsSaveTest, ASaveWhileAnotherProgramHoldsTheBookStoresNothingAndSay
             ASSERT_EQ(sqlite3_open(QFile::encodeName(book).constData(), &program), SQLITE_OK);
             ASSERT_EQ(sqlite3_exec(program, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
         }
-        dialogs.expectMessage(notSaved, Answer::OK);
+        const QString told = anotherCopy ? QStringLiteral("Asetusten tallentaminen ei onnistunut, eikä asetuksiin "
+                                                          "tehty muutoksia.\r\nToinen ohjelma pitää asetustiedostoa "
+                                                          "varattuna, eikä siihen voitu kirjoittaa: %1\r\nYritä "
+                                                          "hetken kuluttua uudelleen.")
+                                               .arg(iniPath())
+                                         : notSaved;
+        // The book as the other copy's save left it (another program's
+        // exclusive hold lets nobody read it).
+        const QStringList rowsBefore = anotherCopy ? settingRowsOf(book) : QStringList();
+        dialogs.expectMessage(told, Answer::OK);
         QTest::mouseClick(w.cTallenna, Qt::LeftButton);
-        EXPECT_EQ(dialogs.shown().value(0).text, notSaved);
+        EXPECT_EQ(dialogs.shown().value(0).text, told);
+        if (anotherCopy) {
+            EXPECT_EQ(settingRowsOf(book), rowsBefore);
+        }
         EXPECT_FALSE(closed());
         EXPECT_EQ(w.tEmail->text(), QStringLiteral("tama@seura.example"));
         if (other) {
@@ -386,9 +419,7 @@ TEST_F(SettingsSaveTest, AnotherCopyBetweenTheTwoWritesOfASaveLeavesOneSaveWhole
              holder = std::make_unique<kvtest::PausedRun>("holdsTheBook", QStringList{book}, "commit");
              EXPECT_FALSE(holder->pausedAt().isEmpty());
          },
-         "Asetusten tallentaminen ei onnistunut, eikä asetuksiin tehty muutoksia.\r\nToinen ohjelma, jossa sama "
-         "kirjanpito on auki, kirjoittaa kirjanpitoon juuri nyt.",
-         "rahastonhoitaja@seura.example", "2031-07-01", "2032-06-30", false, {}},
+         "", "tama@seura.example", "2031-07-01", "2032-12-31", false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -823,22 +854,33 @@ TEST_F(SettingsSaveTest, FailureHalfWayLeavesTheBookTheIniFileAndTheGlobalsAsThe
 }
 
 // Another program holds the ini file for longer than a write waits: the
-// save waits for it once, with the program's events running meanwhile, and
-// is refused in words that say so and that no setting was saved. Once the
-// other program is done, the same window saves.
+// save waits for it once, with the program's events running meanwhile and a
+// window that says within a second what it waits for, and is refused in
+// words that say so and that no setting was saved; the book's settings
+// rows are not touched. Once the other program is done, the same window saves.
 TEST_F(SettingsSaveTest, ASaveWhileAnotherProgramHoldsTheIniFileWaitsOnceAndSaysSo) {
     ScriptedDialogs dialogs;
     shell::frmAsetukset& w = open();
     w.chkVanhatMallit->click();
     type(w.tEmail, QStringLiteral("uusi@seura.example"));
     const QByteArray iniBefore = iniBytes();
+    const QStringList rowsBefore = settingRowsOf(book);
     kvtest::IniWriteInProgress other(iniPath());
     ASSERT_TRUE(other.holding());
     dialogs.expectMessage(QStringLiteral("Asetusten tallentaminen ei onnistunut, eikä asetuksiin tehty muutoksia."),
                           Answer::OK);
+    QString notice;
+    QTimer::singleShot(1000, [&] {
+        if (QWidget* n = core::IniWaitWindow(); n && n->isVisible()) notice = n->findChild<QLabel*>()->text();
+    });
     kvtest::WhileItRuns meanwhile;
     w.cTallenna->click();
     meanwhile.stop();
+    EXPECT_EQ(notice, QStringLiteral("Odotetaan asetustiedostoa, jota toinen ohjelma pitää varattuna:\n%1\n\nIkkunan "
+                                     "asetukset tallennetaan asetustiedostoon.\nOdotus kestää enintään 5 sekuntia.")
+                          .arg(iniPath()));
+    EXPECT_EQ(core::IniWaitWindow(), nullptr);
+    EXPECT_EQ(settingRowsOf(book), rowsBefore);
 
     EXPECT_GT(meanwhile.ticks(), 0);
     EXPECT_LT(meanwhile.ms(), 9000);  // a write waits 5 s at most, and the save once
@@ -1108,6 +1150,9 @@ TEST_F(SettingsSaveTest, CancelledChangeOfYearPutsTheYearBackAndStillSaves) {
     EXPECT_EQ(setting(book, QStringLiteral("VanhatTositteet")), QStringLiteral("1"));
 }
 
+// A change of year whose save then stops, at a margin that is no number or
+// at an ini file another program holds: the new year is in the book, and
+// nothing else of the window; a refusal tells which part was stored.
 TEST_F(SettingsSaveTest, NewYearIsKeptEvenWhenTheRestOfTheSaveStops) {
     shell::RegisterOpener(QStringLiteral("frmKaudenVaihto"), [] {
         core::TilikausiAlku = dao::Date::fromYmd(2032, 7, 1);
@@ -1115,18 +1160,45 @@ TEST_F(SettingsSaveTest, NewYearIsKeptEvenWhenTheRestOfTheSaveStops) {
         core::EdTilikausiAlku = dao::Date::fromYmd(2031, 7, 1);
         core::EdTilikausiLoppu = dao::Date::fromYmd(2032, 6, 30);
     });
-    ScriptedDialogs dialogs;
-    shell::frmAsetukset& w = open();
-    w.tMargYla->clear();
-    w.chkVanhatMallit->click();
-    dialogs.expectMessage(QStringLiteral("Syötä marginaaliksi ainoastaan numeroita."), Answer::OK);
-    w.cVaihdaTilikausi->click();
-    EXPECT_FALSE(closed());
-    EXPECT_EQ(w.tTilikausiAlku->text(), QStringLiteral("1.7.2032"));
-    // The book's year follows the vouchers the change moved.
-    EXPECT_EQ(setting(book, QStringLiteral("TilikausiAlku")), QStringLiteral("2032-07-01"));
-    EXPECT_EQ(setting(book, QStringLiteral("EdTilikausiLoppu")), QStringLiteral("2032-06-30"));
-    EXPECT_EQ(setting(book, QStringLiteral("VanhatMallit")), QStringLiteral("<none>"));
+    const struct {
+        const char* what;
+        bool iniHeld;
+        QString told;
+    } cases[] = {
+        {"a margin", false, QStringLiteral("Syötä marginaaliksi ainoastaan numeroita.")},
+        {"the ini file held", true,
+         QStringLiteral("Tilikauden vaihto on tehty, ja uuden tilikauden päivämäärät on tallennettu kirjanpitoon. "
+                        "Ikkunan muiden asetusten tallentaminen ei onnistunut, eikä niihin tehty muutoksia "
+                        "kirjanpitoon eikä asetustiedostoon.\r\nToinen ohjelma pitää asetustiedostoa varattuna")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        core::TilikausiAlku = dao::Date::fromYmd(2031, 7, 1);
+        core::TilikausiLoppu = dao::Date::fromYmd(2032, 6, 30);
+        core::EdTilikausiAlku = dao::Date::fromYmd(2030, 7, 1);
+        core::EdTilikausiLoppu = dao::Date::fromYmd(2031, 6, 30);
+        {
+            dao::Database db = dao::DBEngine::OpenDatabase(book);
+            core::TallennaTilikaudet(db, core::TilikausiAlku, core::TilikausiLoppu, core::EdTilikausiAlku,
+                                     core::EdTilikausiLoppu);
+            db.Close();
+        }
+        std::optional<kvtest::IniWriteInProgress> other;
+        if (c.iniHeld) other.emplace(iniPath());
+        ScriptedDialogs dialogs;
+        shell::frmAsetukset& w = open();
+        if (!c.iniHeld) w.tMargYla->clear();
+        w.chkVanhatMallit->click();
+        dialogs.expectMessage(c.told, Answer::OK);
+        w.cVaihdaTilikausi->click();
+        EXPECT_FALSE(closed());
+        EXPECT_EQ(w.tTilikausiAlku->text(), QStringLiteral("1.7.2032"));
+        // The book's year follows the vouchers the change moved.
+        EXPECT_EQ(setting(book, QStringLiteral("TilikausiAlku")), QStringLiteral("2032-07-01"));
+        EXPECT_EQ(setting(book, QStringLiteral("EdTilikausiLoppu")), QStringLiteral("2032-06-30"));
+        EXPECT_EQ(setting(book, QStringLiteral("VanhatMallit")), QStringLiteral("<none>"));
+        ui::Forms::destroyAll();
+    }
 }
 
 }  // namespace

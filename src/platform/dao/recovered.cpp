@@ -1,0 +1,298 @@
+// A book as the engine will find it once the rollback journal beside it
+// has been played back, read without playing it: the book's own bytes with
+// the journal's pages laid over them, in a file system of the engine's
+// (a VFS) that only reads. Nothing is copied and nothing is written: a
+// book of any size with a journal of any size is read in place.
+//
+// The journal is read as the engine plays it back: a header (its magic
+// number, the number of its page records, the nonce of their checksums,
+// the book's size in pages before the write, its sector and page size),
+// then the records, each a page number, the page as it was and a checksum;
+// then, at the next sector, maybe a further header with records of its
+// own. The first header cuts the book back to the size it names. Reading
+// stops where the engine's playback stops: at a header that is not one, a
+// record past the journal's end, a page number of none or of the locking
+// page, or a checksum that does not match.
+
+#include "platform/dao/engine_impl.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <unordered_map>
+
+namespace dao {
+
+namespace {
+
+constexpr unsigned char kJournalMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+// The sector size the engine takes for the first header of a journal on a
+// file that it may overwrite in part safely (its default on this system).
+constexpr qint64 kFirstSector = 512;
+constexpr qint64 kLockingByte = 0x40000000;
+constexpr char kVfsName[] = "kv-recovered";
+
+quint32 be32(const unsigned char* p) { return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3]; }
+
+bool readAt(int fd, void* to, qint64 n, qint64 at) {
+    auto* p = static_cast<char*>(to);
+    while (n > 0) {
+        const ssize_t got = pread(fd, p, size_t(n), off_t(at));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        p += got;
+        n -= got;
+        at += got;
+    }
+    return true;
+}
+
+qint64 sizeOf(int fd) {
+    struct stat st;
+    return fstat(fd, &st) == 0 ? qint64(st.st_size) : -1;
+}
+
+// The pages of the journal on fd that the engine's playback writes into the
+// book, by page number (the offset of each one's bytes in the journal), and
+// the size of the book after it; false when nothing is played back.
+struct Playback {
+    qint64 pageSize = 0;
+    qint64 bookSize = 0;
+    std::unordered_map<quint32, qint64> pages;
+};
+
+bool readPlayback(int journal, qint64 bookFileSize, Playback& out) {
+    const qint64 size = sizeOf(journal);
+    unsigned char first = 0;
+    // A journal whose first byte is zero is not hot: the engine leaves it.
+    if (size <= 0 || !readAt(journal, &first, 1, 0) || first == 0) return false;
+    qint64 at = 0, sector = kFirstSector;
+    quint32 bookPages = 0;
+    for (bool firstHeader = true;; firstHeader = false) {
+        if (!firstHeader && at % sector) at = (at / sector + 1) * sector;
+        if (at + sector > size) break;
+        unsigned char h[28];
+        if (!readAt(journal, h, 28, at) || std::memcmp(h, kJournalMagic, 8) != 0) break;
+        qint64 records = be32(h + 8);
+        const quint32 nonce = be32(h + 12);
+        if (firstHeader) {
+            const qint64 sectorSize = be32(h + 20), pageSize = be32(h + 24);
+            if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) || sectorSize < 32 ||
+                sectorSize > 65536 || (sectorSize & (sectorSize - 1)))
+                break;  // a page size of zero, which takes the book's own, is never written
+            out.pageSize = pageSize;
+            sector = sectorSize;
+            bookPages = be32(h + 16);
+            // The engine cuts the book back to its size before the write, or
+            // lengthens it by at least a whole page.
+            const qint64 wanted = pageSize * bookPages;
+            out.bookSize = bookFileSize > wanted || bookFileSize + pageSize <= wanted ? wanted : bookFileSize;
+        }
+        at += sector;
+        const qint64 recordSize = out.pageSize + 8;
+        if (records == 0xffffffff) records = (size - at) / recordSize;
+        const quint32 lockingPage = quint32(kLockingByte / out.pageSize + 1);
+        for (qint64 r = 0; r < records; ++r, at += recordSize) {
+            if (at + recordSize > size) return true;
+            unsigned char number[4];
+            if (!readAt(journal, number, 4, at)) return true;
+            const quint32 page = be32(number);
+            if (page == 0 || page == lockingPage) return true;
+            if (page > bookPages) continue;
+            QByteArray bytes(int(out.pageSize), Qt::Uninitialized);
+            unsigned char sum[4];
+            if (!readAt(journal, bytes.data(), out.pageSize, at + 4) || !readAt(journal, sum, 4, at + 4 + out.pageSize))
+                return true;
+            quint32 check = nonce;
+            for (qint64 i = out.pageSize - 200; i > 0; i -= 200) check += static_cast<unsigned char>(bytes[int(i)]);
+            if (check != be32(sum)) return true;
+            out.pages[page] = at + 4;
+        }
+    }
+    return out.pageSize > 0;
+}
+
+// The book as it will be, open on its own descriptors.
+struct RecoveredFile {
+    sqlite3_file base;
+    int book;
+    int journal;
+    Playback* playback;  // null when no journal is played back
+};
+
+int recoveredClose(sqlite3_file* f) {
+    auto* r = reinterpret_cast<RecoveredFile*>(f);
+    close(r->book);
+    if (r->journal >= 0) close(r->journal);
+    delete r->playback;
+    return SQLITE_OK;
+}
+
+// Reads what the file holds from at on, up to n bytes; what lies past its
+// end is left as it is (zeros).
+bool readUpTo(int fd, char* to, qint64 n, qint64 at) {
+    while (n > 0) {
+        const ssize_t got = pread(fd, to, size_t(n), off_t(at));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) return true;
+        to += got;
+        n -= got;
+        at += got;
+    }
+    return true;
+}
+
+int recoveredRead(sqlite3_file* f, void* to, int amount, sqlite3_int64 offset) {
+    auto* r = reinterpret_cast<RecoveredFile*>(f);
+    auto* p = static_cast<char*>(to);
+    const Playback* play = r->playback;
+    const qint64 end = std::min<qint64>(offset + amount, play ? play->bookSize : sizeOf(r->book));
+    std::memset(p, 0, size_t(amount));
+    for (qint64 at = offset, n = 0; at < end; at += n) {
+        n = end - at;
+        qint64 from = -1;
+        if (play) {
+            const qint64 within = at % play->pageSize;
+            n = std::min(n, play->pageSize - within);
+            const auto it = play->pages.find(quint32(at / play->pageSize + 1));
+            if (it != play->pages.end()) from = it->second + within;
+        }
+        if (from >= 0 ? !readAt(r->journal, p + (at - offset), n, from) : !readUpTo(r->book, p + (at - offset), n, at))
+            return SQLITE_IOERR_READ;
+    }
+    return end < offset + amount ? SQLITE_IOERR_SHORT_READ : SQLITE_OK;
+}
+
+int refuseWrite(sqlite3_file*, const void*, int, sqlite3_int64) { return SQLITE_READONLY; }
+int refuseTruncate(sqlite3_file*, sqlite3_int64) { return SQLITE_READONLY; }
+int noSync(sqlite3_file*, int) { return SQLITE_OK; }
+int recoveredSize(sqlite3_file* f, sqlite3_int64* size) {
+    auto* r = reinterpret_cast<RecoveredFile*>(f);
+    *size = r->playback ? r->playback->bookSize : sizeOf(r->book);
+    return *size < 0 ? SQLITE_IOERR_FSTAT : SQLITE_OK;
+}
+int noLock(sqlite3_file*, int) { return SQLITE_OK; }
+int noReservedLock(sqlite3_file*, int* out) {
+    *out = 0;
+    return SQLITE_OK;
+}
+int noControl(sqlite3_file*, int, void*) { return SQLITE_NOTFOUND; }
+int sectorSize(sqlite3_file*) { return int(kFirstSector); }
+int immutable(sqlite3_file*) { return SQLITE_IOCAP_IMMUTABLE; }
+
+const sqlite3_io_methods kRecoveredMethods = {1,       recoveredClose, recoveredRead,  refuseWrite, refuseTruncate,
+                                              noSync,  recoveredSize,  noLock,         noLock,      noReservedLock,
+                                              noControl, sectorSize,   immutable};
+
+// Opens a descriptor that only reads a regular file, never waiting on what
+// is not one.
+int openRegular(const char* name) {
+    const int fd = open(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return -1;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+sqlite3_vfs* engineVfs(sqlite3_vfs* self) { return static_cast<sqlite3_vfs*>(self->pAppData); }
+
+// The main database opened only to be read is the book as it will be; any
+// other file (the engine's temporary files, a copy written from it) is the
+// engine's own file system's.
+int recoveredOpen(sqlite3_vfs* self, const char* name, sqlite3_file* f, int flags, int* outFlags) {
+    if (!(flags & SQLITE_OPEN_MAIN_DB) || !(flags & SQLITE_OPEN_READONLY) || !name)
+        return engineVfs(self)->xOpen(engineVfs(self), name, f, flags, outFlags);
+    auto* r = reinterpret_cast<RecoveredFile*>(f);
+    r->base.pMethods = nullptr;
+    r->book = openRegular(name);
+    if (r->book < 0) return SQLITE_CANTOPEN;
+    r->journal = openRegular((QByteArray(name) + "-journal").constData());
+    r->playback = nullptr;
+    if (r->journal >= 0) {
+        auto* play = new Playback;
+        if (readPlayback(r->journal, sizeOf(r->book), *play)) {
+            r->playback = play;
+        } else {
+            delete play;
+            close(r->journal);
+            r->journal = -1;
+        }
+    }
+    r->base.pMethods = &kRecoveredMethods;
+    if (outFlags) *outFlags = SQLITE_OPEN_READONLY;
+    return SQLITE_OK;
+}
+
+int recoveredDelete(sqlite3_vfs* self, const char* name, int syncDir) {
+    return engineVfs(self)->xDelete(engineVfs(self), name, syncDir);
+}
+int recoveredAccess(sqlite3_vfs* self, const char* name, int flags, int* out) {
+    return engineVfs(self)->xAccess(engineVfs(self), name, flags, out);
+}
+int recoveredFullPathname(sqlite3_vfs* self, const char* name, int n, char* out) {
+    return engineVfs(self)->xFullPathname(engineVfs(self), name, n, out);
+}
+int recoveredRandomness(sqlite3_vfs* self, int n, char* out) {
+    return engineVfs(self)->xRandomness(engineVfs(self), n, out);
+}
+int recoveredSleep(sqlite3_vfs* self, int us) { return engineVfs(self)->xSleep(engineVfs(self), us); }
+int recoveredTime(sqlite3_vfs* self, double* out) { return engineVfs(self)->xCurrentTime(engineVfs(self), out); }
+int recoveredLastError(sqlite3_vfs* self, int n, char* out) {
+    return engineVfs(self)->xGetLastError(engineVfs(self), n, out);
+}
+
+const char* recoveredVfs() {
+    static std::once_flag once;
+    static sqlite3_vfs vfs;
+    std::call_once(once, [] {
+        sqlite3_vfs* engine = sqlite3_vfs_find(nullptr);
+        vfs.iVersion = 1;
+        vfs.szOsFile = std::max<int>(engine->szOsFile, int(sizeof(RecoveredFile)));
+        vfs.mxPathname = engine->mxPathname;
+        vfs.zName = kVfsName;
+        vfs.pAppData = engine;
+        vfs.xOpen = recoveredOpen;
+        vfs.xDelete = recoveredDelete;
+        vfs.xAccess = recoveredAccess;
+        vfs.xFullPathname = recoveredFullPathname;
+        vfs.xRandomness = recoveredRandomness;
+        vfs.xSleep = recoveredSleep;
+        vfs.xCurrentTime = recoveredTime;
+        vfs.xGetLastError = recoveredLastError;
+        sqlite3_vfs_register(&vfs, 0);
+    });
+    return kVfsName;
+}
+
+}  // namespace
+
+QByteArray headerAsRecovered(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    RecoveredFile r{{&kRecoveredMethods}, openRegular(name.constData()), openRegular((name + "-journal").constData()),
+                    nullptr};
+    Playback play;
+    if (r.journal >= 0 && readPlayback(r.journal, sizeOf(r.book), play)) r.playback = &play;
+    QByteArray header(100, '\0');
+    const bool read = r.book >= 0 && recoveredRead(&r.base, header.data(), 100, 0) == SQLITE_OK;
+    if (r.book >= 0) close(r.book);
+    if (r.journal >= 0) close(r.journal);
+    return read ? header : QByteArray();
+}
+
+int openAsRecovered(const QString& path, sqlite3** h) {
+    const QByteArray uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() + "?immutable=1";
+    return sqlite3_open_v2(uri.constData(), h, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                           recoveredVfs());
+}
+
+}  // namespace dao
