@@ -351,6 +351,25 @@ void refuseDamagedAfterJournal(const QString& path) {
     if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB) raise(err::CannotOpenDatabase, path);
 }
 
+// How many of a book's values outside what the program writes are named
+// when the book is refused for them.
+constexpr int kOutsideDomainTold = 8;
+
+// Refuses a book that holds values outside what the program writes in
+// their columns (BookLayout::outsideDomain), naming the first of them; the
+// book is closed as the caller lets it go.
+void refuseOutsideDomain(Database& book, const QString& path) {
+    const std::shared_ptr<const BookLayout> layout = DBEngine::bookLayout();
+    if (!layout) return;
+    const std::vector<QString> rows = layout->outsideDomain(book, kOutsideDomainTold);
+    if (rows.empty()) return;
+    QString text = QStringLiteral("Kirjanpitoa '%1' ei avattu: siinä on arvoja, joita ohjelma ei kirjoita, eikä "
+                                  "sen lukuja siksi voi laskea oikein. Kirjanpito jätettiin ennalleen.")
+                       .arg(path);
+    for (const QString& row : rows) text += u'\n' + row;
+    throw DaoError(err::ValueNotWritten, text);
+}
+
 }  // namespace
 
 sqlite3* openHandle(const QString& path, int flags, int busyMs, const std::function<void(sqlite3*)>& beforeFirstRead) {
@@ -472,8 +491,11 @@ Database DBEngine::openDatabaseOnce(const QString& path, bool readOnly) {
     }
     setBusyWait(h, gBusyTimeoutMs);
     auto conn = std::make_shared<Connection>(h, canonical, readOnly);
+    Database book(std::make_shared<DatabaseImpl>(conn, path));
+    // Every value the program's statements compute with is its own.
+    refuseOutsideDomain(book, path);
     reg.insert(canonical, conn);
-    return Database(std::make_shared<DatabaseImpl>(conn, path));
+    return book;
 }
 
 Database DBEngine::CreateDatabase(const QString& path) {
