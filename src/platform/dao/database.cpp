@@ -98,11 +98,10 @@ void checkFile(const QString& path, bool readOnly) {
     }
 }
 
-// A book that asks more than the program evaluates (in its definitions or
-// its rows: a value longer than any a book holds, a LIKE pattern beyond the
-// engine's bound, a whole number beyond 64 bits, a collation or function the
-// program does not have) is no damaged file: the open says what stopped it,
-// and h is closed. Any other failure returns.
+// A book that asks more than the program evaluates (in its definitions or its rows: a value longer than any a book
+// holds, a LIKE pattern beyond the engine's bound, a whole number beyond 64 bits, a collation or function the
+// program does not have) is no damaged file: the open says what stopped it, and h is closed. Any other failure
+// returns.
 void refuseWhatTheBookAsks(sqlite3* h, int rc, const QString& path) {
     const std::optional<DaoError> refused = refusalOf(h, rc);
     if (!refused) return;
@@ -231,13 +230,11 @@ bool integrityOk(sqlite3* h, QString* firstFault = nullptr) {
     return ok;
 }
 
-// The wait for a book that another connection (another copy of the
-// program among them) is writing: a new try every millisecond or so, a
-// little at random, until ms milliseconds have passed. The engine's own wait
-// sleeps ever longer, up to a tenth of a second between tries; a copy that
-// saves one voucher after another then holds the book at nearly every try,
-// and the other copy would be refused although the book was free for a
-// moment after each of those saves.
+// The wait for a book that another connection (another copy of the program among them) is writing: a new try every
+// millisecond or so, a little at random, until ms milliseconds have passed. The engine's own wait sleeps ever
+// longer, up to a tenth of a second between tries; a copy that saves one voucher after another then holds the book
+// at nearly every try, and the other copy would be refused although the book was free for a moment after each of
+// those saves.
 int waitForBook(void* ms, int tries) {
     thread_local std::chrono::steady_clock::time_point since;
     const auto now = std::chrono::steady_clock::now();
@@ -251,16 +248,13 @@ void setBusyWait(sqlite3* h, int ms) {
     sqlite3_busy_handler(h, waitForBook, reinterpret_cast<void*>(static_cast<std::intptr_t>(ms)));
 }
 
-// A book can come from anyone: what the texts it holds (its views,
-// triggers, defaults and checks, and the definitions the engine reads of it)
-// can do on a connection of the program is no more than read and write that
-// book, in values no longer than kLongestValue, matching patterns no longer
-// than kLongestLikePattern. No statement attaches another file (the
-// program's own compaction lifts this for its one statement), the book's
-// texts call only functions without side effects, and, when defensive, the
-// book's definitions cannot be written as rows. The rebuild of a damaged
-// book reads the damaged one's definitions as rows, on a connection that
-// writes nothing into it: that one alone is not defensive.
+// A book can come from anyone: what the texts it holds (its views, triggers, defaults and checks, and the
+// definitions the engine reads of it) can do on a connection of the program is no more than read and write that
+// book, in values no longer than kLongestValue, matching patterns no longer than kLongestLikePattern. No statement
+// attaches another file (the program's own compaction lifts this for its one statement), the book's texts call only
+// functions without side effects, and, when defensive, the book's definitions cannot be written as rows. The
+// rebuild of a damaged book reads the damaged one's definitions as rows, on a connection that writes nothing into
+// it: that one alone is not defensive.
 void guardAgainstTheBook(sqlite3* h, bool defensive) {
     sqlite3_limit(h, SQLITE_LIMIT_ATTACHED, 0);
     sqlite3_limit(h, SQLITE_LIMIT_LENGTH, kLongestValue);
@@ -424,11 +418,12 @@ WorkWatchScope::WorkWatchScope(WorkWatch watch) : previous_(std::exchange(curren
 WorkWatchScope::~WorkWatchScope() { currentWatch() = std::move(previous_); }
 
 Database DBEngine::OpenDatabase(const QString& path, bool readOnly) {
-    // A disk's passing error does not keep a sound book closed.
+    // A disk's passing error does not keep a sound book closed, nor makes it damaged: a page the disk failed to
+    // give once (read by the engine as damage where its definitions or a check needed it) is read again.
     try {
         return openDatabaseOnce(path, readOnly);
     } catch (const DaoError& e) {
-        if (e.number() != err::DiskError) throw;
+        if (e.number() != err::DiskError && e.number() != err::CannotOpenDatabase) throw;
     }
     return openDatabaseOnce(path, readOnly);
 }
@@ -601,14 +596,12 @@ bool bindAndStep(sqlite3_stmt* s, const QString& kind, const QString& name, cons
     return ok;
 }
 
-// The mark of a repaired copy: the damaged file it was made from, and what
-// it could not bring over. Rows of kind "file" give the file's state, rows
-// of kind "lost" a table and its lost rows ("+" after a least number), rows
-// of kind "known" a table and one value its indexes hold of a lost row (the
-// column, a tab and the value), rows of kind "left out" a definition of the
-// damaged book left out (its name, and its kind, a tab and its text), a row
-// of kind "unread" that some of its definitions could not be read. False
-// when it could not be written; DiskFull or DiskError when the disk refused.
+// The mark of a repaired copy: the damaged file it was made from, and what it could not bring over. Rows of kind
+// "file" give the file's state, rows of kind "lost" a table and its lost rows ("+" after a least number), rows of
+// kind "known" a table and one value its indexes hold of a lost row (the column, a tab and the value), rows of kind
+// "left out" a definition of the damaged book left out (its name, and its kind, a tab and its text), a row of kind
+// "unread" that some of its definitions could not be read. False when it could not be written; DiskFull or
+// DiskError when the disk refused.
 bool writeRepairMark(sqlite3* h, const FileState& damaged, const RepairReport& report) {
     const QByteArray table = kRepairMarkTable.toUtf8();
     if (run(h, "BEGIN") != SQLITE_OK) return false;
@@ -702,12 +695,10 @@ bool markAndCheck(const QString& work, const FileState& damaged, const RepairRep
     return ok;
 }
 
-// Writes the repaired copy of the damaged book open on src into the empty
-// work file. With the program's layouts the book is rebuilt from them;
-// without, the layer knows no definitions of its own to rebuild a book
-// from, and a compaction alone is tried, which reads the book whole or not
-// at all (readable: its definitions can be read as they are). False when no
-// copy was written.
+// Writes the repaired copy of the damaged book open on src into the empty work file. With the program's layouts the
+// book is rebuilt from them; without, the layer knows no definitions of its own to rebuild a book from, and a
+// compaction alone is tried, which reads the book whole or not at all (readable: its definitions can be read as
+// they are). False when no copy was written.
 bool writeRepairedCopy(sqlite3* src, const DamagedDefinitions& definitions, const QString& work,
                        const BookLayout* layout, bool readable, RepairReport& report, BoundedWork& bounded) {
     if (!layout) return readable && vacuumInto(src, work) == SQLITE_OK;
