@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -43,6 +45,36 @@ void BM_ReadEveryVoucherAndItsEntries(benchmark::State& state) {
     state.counters["vouchers"] = voucherCount();
 }
 BENCHMARK(BM_ReadEveryVoucherAndItsEntries)->Unit(benchmark::kMillisecond);
+
+// A book of each size opened as the program opens it (checked against the
+// program's layouts and the domain of its values), and opened without
+// them (second argument 0): the difference is what the checks cost.
+void BM_OpenBook(benchmark::State& state) {
+    const int vouchers = int(state.range(0));
+    static std::map<int, std::unique_ptr<kvbench::Book>> books;
+    auto& b = books[vouchers];
+    if (!b)
+        b = std::make_unique<kvbench::Book>(QStringLiteral("avaus.mdb"), [vouchers](dao::Database& db) {
+            kvbench::addVouchers(db, {.vouchers = vouchers, .entries = 4, .chart = true});
+        });
+    const std::shared_ptr<const dao::BookLayout> layouts = dao::DBEngine::bookLayout();
+    if (state.range(1) == 0) dao::DBEngine::setBookLayout(nullptr);
+    for (auto _ : state) {
+        dao::Database db = dao::DBEngine::OpenDatabase(b->path());
+        db.Close();
+    }
+    dao::DBEngine::setBookLayout(layouts);
+    state.counters["vouchers"] = vouchers;
+}
+BENCHMARK(BM_OpenBook)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        std::vector<int> sizes = kvbench::bookSizes();
+        if (kvbench::quick()) sizes = {1000};
+        else if (qEnvironmentVariableIntValue("KV_BENCH_LARGE") == 1) sizes.push_back(100000);
+        for (int n : sizes)
+            for (int checked : {1, 0}) b->Args({n, checked});
+    })
+    ->Unit(benchmark::kMillisecond);
 
 // Each voucher and entry saved on its own, durable when the save returns.
 void addVouchers(benchmark::State& state, bool oneTransaction) {

@@ -1,5 +1,6 @@
 #include "core/booklayout.h"
 
+#include "core/bookdomain.h"
 #include "core/schema.h"
 #include "core/sqlscript.h"
 #include "platform/dao/database.h"
@@ -243,6 +244,8 @@ public:
     std::vector<dao::ForeignDefinition> lacking(const std::vector<dao::SchemaRow>& rows) const override {
         return layout().lacking(rows);
     }
+    // The values beside the layouts: what each column holds as the program writes it.
+    std::vector<QString> outsideDomain(dao::Database& db, int most) const override { return OutsideDomain(db, most); }
 
 private:
     static const ProgramLayout& layout() {

@@ -50,7 +50,7 @@ bool LegacyRunner::operator()(const std::function<void()>& command) const {
                                               QStringLiteral("Toinen ohjelma käyttää kirjanpitoa juuri nyt, eikä "
                                                              "komentoa voitu tehdä. Yritä hetken kuluttua uudelleen.")));
         else
-            core::ShowError(core::TranslateStr(s_->section, QStringLiteral("Odottamaton virhe: ")), error,
+            core::ShowFailure(core::TranslateStr(s_->section, QStringLiteral("Odottamaton virhe: ")), error,
                             ui::Icon::Information);
         // Back where the user was, for the same key to try again; an inner
         // step leaves that to the command around it.

@@ -87,18 +87,18 @@ QString BookFileBehindLinks(const QString& book) {
 }
 
 bool CopyIsRefused(const QString& copy) {
-    // The file is looked at with what the engine would read beside it, in a
-    // folder of its own: the restore brings a journal's state along, and
-    // refuses a write-ahead log.
+    // The names first, then the file with what the engine would read beside
+    // it, in a folder of its own: the restore brings a journal's state
+    // along, and refuses a write-ahead log.
     QTemporaryDir alone;
     const QString looked = alone.filePath(QStringLiteral("palautettava.mdb"));
     try {
+        // Nothing at the copy's names is opened before it is looked at: a
+        // named pipe or a device there would hold the copy.
+        dao::DBEngine::LookAtNames(copy);
         fso::CopyFile(copy, looked, false);
-        for (const QString& side : {QStringLiteral("-journal"), QStringLiteral("-wal")}) {
-            const QFileInfo beside(copy + side);
-            if (beside.isSymLink()) QFile::link(beside.symLinkTarget(), looked + side);
-            else if (beside.exists()) fso::CopyFile(copy + side, looked + side, false);
-        }
+        for (const QString& side : {QStringLiteral("-journal"), QStringLiteral("-wal")})
+            if (fso::FileExists(copy + side)) fso::CopyFile(copy + side, looked + side, false);
         // Opened as the book will be (the copy in its own folder, so that
         // nothing is written into the file restored): indexes that disagree
         // with their tables are made anew there, or the copy is refused.
@@ -134,6 +134,19 @@ bool bookIsSound(const QString& book) {
         const QString refused = core::RefusedBookText(std::current_exception());
         if (!stopped.isEmpty() || !refused.isEmpty()) {
             core::ShowCritical(stopped.isEmpty() ? refused : stopped);
+            return false;
+        }
+        // A book whose own definitions ask more than the program evaluates
+        // is opened neither by the copy nor by the program: that is told,
+        // and not the folders.
+        if (e.number() == dao::err::ExpressionTooComplex) {
+            core::ShowCritical(e.description() + u'\n' +
+                               core::TranslateStr(QStringLiteral("frmMain"),
+                                                  QStringLiteral("Tietokantaa ei kopioitu varmuuskopioksi eikä "
+                                                                 "uudelleenjärjestetty.")) +
+                               u' ' +
+                               core::TranslateStr(QStringLiteral("frmMain"),
+                                                  QStringLiteral("Aiempi varmuuskopio on tallella.")));
             return false;
         }
         if (e.number() == dao::err::CannotOpenDatabase || e.number() == dao::err::UnrecognizedFormat) {

@@ -85,6 +85,7 @@ void RecoverBook(const QString& path) {
 void CopyBookAsRead(const QString& book, const QString& target) {
     const QFileInfo file(book);
     const bool writable = file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
+    dao::DBEngine::LookAtNames(target);
     dao::Database db = dao::DBEngine::OpenDatabase(book, !writable);
     // No writer can come between the file's first byte and its last.
     if (writable) db.BeginTrans();
@@ -109,6 +110,9 @@ void RestoreBookCopy(const QString& copy, const QString& target, bool overwrite)
     if (!overwrite && QFileInfo::exists(target))
         throw fso::Error(fso::err::FileAlreadyExists, QStringLiteral("File already exists"));
     if (!fso::FileExists(copy)) throw fso::Error(fso::err::FileNotFound, QStringLiteral("File not found"));
+    // What stands at the names of either is a file or nothing.
+    dao::DBEngine::LookAtNames(copy);
+    dao::DBEngine::LookAtNames(target);
     const QString work = journalBeside(copy) ? recoveredBeside(copy, target) : copiedBeside(copy, target);
     try {
         ReplaceBook(work, target);

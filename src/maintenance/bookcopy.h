@@ -30,7 +30,8 @@ void CopyBookAsRead(const QString& book, const QString& target);
 // is what lands: the copy's state as the engine reads it, or, when that
 // cannot be had, nothing. The copy and the files beside it are only read.
 // An existing target is replaced (as ReplaceBook does) only when overwrite
-// is set; otherwise fso::Error 58.
+// is set; otherwise fso::Error 58. What stands at the names of the copy or
+// the target that is no file (DBEngine::LookAtNames) is refused.
 void RestoreBookCopy(const QString& copy, const QString& target, bool overwrite);
 
 // Gives the whole, synced file work the name target in one step, with the

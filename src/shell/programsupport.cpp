@@ -77,7 +77,7 @@ void InstallReleaseErrorHandler() {
 void InstallUnhandledErrorHandler() {
     ui::SetUnhandledErrorHandler([](const QString& where, std::exception_ptr error) {
         qWarning("unhandled error in %s", qPrintable(where));
-        core::ShowError(core::TranslateStr(QStringLiteral("frmMain"), QStringLiteral("Odottamaton virhe: ")), error);
+        core::ShowFailure(core::TranslateStr(QStringLiteral("frmMain"), QStringLiteral("Odottamaton virhe: ")), error);
     });
 }
 

@@ -31,7 +31,10 @@ std::vector<long> maIDt(dao::Database& db, const QString& sql, const dao::Params
 
 }  // namespace
 
-QString PuuttuvaTili::teksti() const { return QString::number(numero) + QLatin1Char(' ') + nimi; }
+QString PuuttuvaTili::teksti() const {
+    if (!olemassa) return QStringLiteral("tili, jota ei ole (tlID %1)").arg(tlID);
+    return QString::number(numero) + QLatin1Char(' ') + nimi;
+}
 
 std::vector<PuuttuvaTili> TilitMallienUlkopuolella(dao::Database& db, long maID, const dao::Date& from,
                                                    const dao::Date& to, Automaattiset automaattiset) {
@@ -58,9 +61,11 @@ std::vector<PuuttuvaTili> TilitMallienUlkopuolella(dao::Database& db, long maID,
     for (long m : mallit)
         for (long tili : MallinTilit(db, m)) riveilla.insert(tili);
 
-    // The entries the statement counts, summed per account off the rows.
+    // The entries the statement counts, summed per account off the rows;
+    // also those of a key that no account has (the maintenance console
+    // deletes accounts and leaves their entries).
     QString sql = QStringLiteral(
-        "SELECT vitlID, viTyyppi, viArvo FROM vi, [to], tl WHERE vitoID = toID AND vitlID = tlID AND "
+        "SELECT vitlID, viTyyppi, viArvo FROM vi, [to] WHERE vitoID = toID AND "
         "((toPvm >= ? AND toPvm <= ?)");
     sql += tase ? QStringLiteral(" OR toAvaustosite = True)") : QStringLiteral(")");
     if (automaattiset == Automaattiset::Pois) sql += QStringLiteral(" AND toAutomaatti <> True AND viAutomaatti <> True");
@@ -86,6 +91,8 @@ std::vector<PuuttuvaTili> TilitMallienUlkopuolella(dao::Database& db, long maID,
         if (!tl.isEOF())
             out.push_back({tlID, core::NzLong(tl.value(QStringLiteral("tlNumero"))),
                            core::NzString(tl.value(QStringLiteral("tlNimi"))).trimmed()});
+        else
+            out.push_back({tlID, 0, QString(), false});
         tl.Close();
     }
     std::sort(out.begin(), out.end(), [](const PuuttuvaTili& a, const PuuttuvaTili& b) {

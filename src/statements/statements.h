@@ -76,7 +76,9 @@ struct PuuttuvaTili {
     long tlID = 0;
     long numero = 0;  // tlNumero
     QString nimi;     // tlNimi
-    // The number, a blank and the name: "3080 Muut tuotot".
+    bool olemassa = true;  // false: entries name the key, but no account has it
+    // The number, a blank and the name: "3080 Muut tuotot"; for a key no
+    // account has, the key: "tili, jota ei ole (tlID 99999)".
     QString teksti() const;
 };
 

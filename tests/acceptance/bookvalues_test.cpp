@@ -57,6 +57,7 @@ enum class Komento {
     Tarkistus,      // the voucher check's window
     Kaynnistys,     // the program started on the book
     Numero,         // a new voucher numbered and stored
+    Ei,             // none: the book was refused as it was opened
 };
 
 struct Tapaus {
@@ -113,7 +114,7 @@ const Tapaus kTapaukset[] = {
      Komento::Paakirja, "rivillä tlID = 4294967296 on sarakkeessa tlID"},
     {"a voucher keyed 2^32",
      "UPDATE vi SET vitoID = 4294967296 WHERE vitoID = 102; UPDATE [to] SET toID = 4294967296 WHERE toID = 102;",
-     Komento::Tarkistus, "Tositteen no: 1 sisältää arvon, jota ohjelma ei kirjoita: toID = 4294967296."},
+     Komento::Tarkistus, "rivillä toID = 4294967296 on sarakkeessa toID arvo, jota ohjelma ei kirjoita: 4294967296."},
     {"a model row keyed 2^32", "UPDATE mr SET mrID = 4294967296 WHERE mrID = 8;", Komento::Mallit,
      "rivillä mrID = 4294967296 on sarakkeessa mrID"},
     {"a model row keyed 0", "UPDATE mr SET mrID = 0 WHERE mrID = 8;", Komento::Mallit, "rivin avain on 0"},
@@ -134,15 +135,26 @@ const Tapaus kTapaukset[] = {
     {"an amount of text", "UPDATE vi SET viArvo = 'abc' WHERE viID = (SELECT MIN(viID) FROM vi WHERE vitlID = 44);",
      Komento::Tuloslaskelma, "on sarakkeessa viArvo arvo, jota ohjelma ei kirjoita: teksti \"abc\"."},
     {"an amount of bytes", "UPDATE vi SET viArvo = x'00ff' WHERE viID = (SELECT MIN(viID) FROM vi WHERE vitoID = 105);",
-     Komento::Tarkistus, "Tositteen no: 4 viennillä on arvo, jota ohjelma ei kirjoita: viArvo = binääritietoa 2 tavua."},
+     Komento::Tarkistus, "on sarakkeessa viArvo arvo, jota ohjelma ei kirjoita: binääritietoa 2 tavua."},
     {"an amount of text, the change of year",
      "UPDATE vi SET viArvo = 'abc' WHERE viID = (SELECT MIN(viID) FROM vi WHERE vitoID = 105);",
-     Komento::Kaudenvaihto, "Tosite 4: viennin summa ei ole luku: teksti \"abc\""},
+     Komento::Kaudenvaihto, "on sarakkeessa viArvo arvo, jota ohjelma ei kirjoita: teksti \"abc\"."},
+    {"an amount of text, the start", "UPDATE vi SET viArvo = 'abc' WHERE viID = (SELECT MIN(viID) FROM vi WHERE vitlID = 44);",
+     Komento::Kaynnistys, "on sarakkeessa viArvo arvo, jota ohjelma ei kirjoita: teksti \"abc\"."},
     // Dates that are no dates, years the program cannot hold.
     {"a voucher without a date", "UPDATE [to] SET toPvm = NULL WHERE toID = 105;", Komento::Kaudenvaihto,
      "Tosite 4: tositteella ei ole päivämäärää."},
     {"a date of the year 10000", "UPDATE [to] SET toPvm = '10000-01-01' WHERE toID = 105;", Komento::Tarkistus,
-     "Tositteen no: 4 sisältää arvon, jota ohjelma ei kirjoita: toPvm = teksti \"10000-01-01\"."},
+     "rivillä toID = 105 on sarakkeessa toPvm arvo, jota ohjelma ei kirjoita: teksti \"10000-01-01\""},
+    // Dates stored in forms the statements do not compare as dates.
+    {"a date as a serial", "UPDATE [to] SET toPvm = 46387 WHERE toID = 105;", Komento::Paakirja,
+     "rivillä toID = 105 on sarakkeessa toPvm arvo, jota ohjelma ei kirjoita: 46387 (päivämäärä"},
+    {"a date with a time of 0:00", "UPDATE [to] SET toPvm = '2026-12-31 00:00:00' WHERE toID = 105;",
+     Komento::Tuloslaskelma, "toPvm arvo, jota ohjelma ei kirjoita: teksti \"2026-12-31 00:00:00\" (päivämäärä"},
+    {"a date as a serial with a time", "UPDATE [to] SET toPvm = 46387.5 WHERE toID = 105;", Komento::Kaudenvaihto,
+     "rivillä toID = 105 on sarakkeessa toPvm arvo, jota ohjelma ei kirjoita: 46387.5 (päivämäärä"},
+    {"a date of the previous year with a time", "UPDATE toE SET toEPvm = '2025-06-01 12:00:00' WHERE toEID = "
+     "(SELECT MIN(toEID) FROM toE);", Komento::Budjetti, "sarakkeessa toEPvm arvo, jota ohjelma ei kirjoita"},
     {"a year ending 31.12.9999",
      "UPDATE Settings SET setString = '9999-01-01' WHERE setKey = 'TilikausiAlku';"
      "UPDATE Settings SET setString = '9999-12-31' WHERE setKey = 'TilikausiLoppu';",
@@ -175,13 +187,27 @@ const Tapaus kTapaukset[] = {
     {"an entry whose voucher is gone, the change of year",
      "UPDATE vi SET vitoID = 99999 WHERE viID = (SELECT MIN(viID) FROM vi WHERE vitoID = 105);", Komento::Kaudenvaihto,
      "viennin tositetta ei ole kirjanpidossa: vitoID = 99999"},
-    {"an entry on no account, the change of year",
-     "UPDATE vi SET vitlID = NULL WHERE viID = (SELECT MIN(viID) FROM vi WHERE vitoID = 105);", Komento::Kaudenvaihto,
-     "Tosite 4: viennin tiliä ei ole tilikartassa: vitlID = Null"},
     {"a voucher dated after the year, the change of year", "UPDATE [to] SET toPvm = '2031-05-05' WHERE toID = 105;",
      Komento::Kaudenvaihto, "Tosite 4: tositteen päivämäärä ei ole päättyvällä tilikaudella: 5.5.2031"},
-    {"a voucher at noon of the year's last day as a serial, the change of year",
-     "UPDATE [to] SET toPvm = 46387.5 WHERE toID = 105;", Komento::Kaudenvaihto, "Tosite 4: "},
+    // References to rows that are not there, or not of the right kind.
+    {"an entry of no account", "UPDATE vi SET vitlID = NULL WHERE viID = (SELECT MIN(viID) FROM vi WHERE vitlID = 44);",
+     Komento::Tuloslaskelma, "sarakkeessa vitlID arvo, jota ohjelma ei kirjoita: Null (viennillä ei ole tiliä)."},
+    {"an entry of a key no account has",
+     "UPDATE vi SET vitlID = 99999 WHERE viID = (SELECT MIN(viID) FROM vi WHERE vitlID = 44);",
+     Komento::Tuloslaskelma, "laskelmasta puuttuvat niiden viennit: |  | tili, jota ei ole (tlID 99999)"},
+    {"an entry of a key no account has, the change of year",
+     "UPDATE vi SET vitlID = 99999 WHERE viID = (SELECT MIN(viID) FROM vi WHERE vitlID = 19);",
+     Komento::Kaudenvaihto, "viennin tiliä ei ole tilikartassa: vitlID = 99999"},
+    {"a model row under a missing group", "UPDATE mr SET mrBelongsToGroup = 9999 WHERE mrID = 2;",
+     Komento::Tuloslaskelma,
+     "rivillä mrID = 2 on sarakkeessa mrBelongsToGroup arvo, jota ohjelma ei kirjoita: 9999 (rivin mallissa"},
+    {"a model row under a group of the other model", "UPDATE mr SET mrBelongsToGroup = 101 WHERE mrID = 2;",
+     Komento::Mallit, "rivillä mrID = 2 on sarakkeessa mrBelongsToGroup arvo, jota ohjelma ei kirjoita: 101 (rivin"},
+    // Account keys in a model row's text.
+    {"a model row's accounts of text", "UPDATE mr SET mrTilit = '43,abc,44,' WHERE mrID = 2;", Komento::Tuloslaskelma,
+     "rivillä mrID = 2 on sarakkeessa mrTilit arvo, jota ohjelma ei kirjoita: teksti \"43,abc,44,\""},
+    {"a model row's account 2^32 + 44", "UPDATE mr SET mrTilit = '43,4294967340,' WHERE mrID = 2;",
+     Komento::Budjetti, "rivillä mrID = 2 on sarakkeessa mrTilit arvo, jota ohjelma ei kirjoita: teksti \"43,4294967340,\""},
 };
 
 // A text as one line: its line breaks as " | ", its no-break spaces as blanks.
@@ -210,7 +236,8 @@ public:
 
     int aja() {
         if (!valmistele()) return 1;
-        switch (t_.komento) {
+        switch (avattu_ ? t_.komento : Komento::Ei) {
+        case Komento::Ei: break;
         case Komento::Tuloslaskelma: tuloslaskelma(); break;
         case Komento::Paakirja: ledger::RunPaakirja(kutsuja()); raportti(); break;
         case Komento::Paivakirja: ledger::RunPaivakirja(kutsuja()); raportti(); break;
@@ -261,8 +288,14 @@ private:
         }
         if (t_.komento == Komento::Kaynnistys) return true;
         core::DatabasePath = kirja_;
-        dao::Database kirja = core::DBCon().AvaaDB();
-        core::LoadDatabaseSettings(kirja);
+        try {
+            dao::Database kirja = core::DBCon().AvaaDB();
+            core::LoadDatabaseSettings(kirja);
+        } catch (const dao::DaoError& e) {
+            // Refused as it is opened: no command gets it.
+            rivi(QStringLiteral("avaus: ") + e.description());
+            avattu_ = false;
+        }
         statements::RegisterStatementCommands();
         return true;
     }
@@ -361,6 +394,7 @@ private:
     ui::ScriptedDialogService dialogs_;
     ui::DialogScope scope_{&dialogs_};
     int ajotEnnen_ = 0;
+    bool avattu_ = true;
 };
 
 KV_TEST_CHILD(bookValue) {

@@ -257,9 +257,11 @@ TEST_F(BackupFolder, ADamagedBookNeverReplacesTheLastGoodBackup) {
 // A book whose whole-book check or compaction cannot be done is left as it
 // was, and the user is told why: with an index whose expression makes more
 // work for each row than a book of its size can need, the check is stopped
-// and nothing is copied; with a column the engine's compaction cannot copy
-// as it is (a virtual one, computed from another), the copy is made, and
-// the user is told what failed and that the book itself is whole.
+// and nothing is copied; an index whose pattern the program does not
+// evaluate keeps the book from being opened, and nothing is copied; with a
+// column the engine's compaction cannot copy as it is (a virtual one,
+// computed from another), the copy is made, and the user is told what
+// failed and that the book itself is whole.
 TEST_F(BackupFolder, AStoppedCheckOrAFailedCompactionLeavesTheBookAsItWas) {
     const struct {
         const char* name;
@@ -283,9 +285,10 @@ TEST_F(BackupFolder, AStoppedCheckOrAFailedCompactionLeavesTheBookAsItWas) {
                                   "'CREATE INDEX tlMalli ON tl ((tlNimi LIKE ''' || printf('%.153c', 'a') || "
                                   "'''))' WHERE name = 'tlMalli'");
          },
-         true, QStringLiteral("Tietokannan uudelleenjärjestely ei onnistunut:\n3964: Tietokannan '"),
-         QStringLiteral("' tiivistys ei onnistunut. (Lauseketta ei voi laskea: LIKE-vertailun malli on pidempi kuin "
-                        "152 tavua.)\nTietokanta itse on ehjä, eikä sitä muutettu.")},
+         false, QStringLiteral("Tietokantaa '"),
+         QStringLiteral("' ei voi lukea sellaisena kuin se on: Lauseketta ei voi laskea: LIKE-vertailun malli on "
+                        "pidempi kuin 152 tavua.\nTietokantaa ei kopioitu varmuuskopioksi eikä uudelleenjärjestetty. "
+                        "Aiempi varmuuskopio on tallella.")},
     };
     const QString lastBackup = QDir(backupDir).filePath(QStringLiteral("kirja.mdb"));
     // Behind the check of the layout, which refuses each of these books.
@@ -454,7 +457,7 @@ TEST_F(BackupFolder, AWindowThatCannotStoreWhatItHoldsKeepsTheBackupFromRunning)
     w.refuse = false;
     w.fail = true;
     dialogs.expectMessage(QStringLiteral("Toimintoa ei tehty, koska ikkunan muutoksia ei voitu tallentaa: Kesken\r\n\r\n"
-                                         "3022: avain on jo käytössä"),
+                                         "3022 / avain on jo käytössä"),
                           ui::Answer::OK);
     maintenance::mVarmistusClick();
     EXPECT_FALSE(QFile::exists(copy));

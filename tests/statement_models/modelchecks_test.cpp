@@ -143,8 +143,8 @@ TEST_F(ModelChecks, AccountsUsedNowhereOrTwice) {
 }
 
 TEST_F(ModelChecks, DamagedTreesEndWithoutFalseFindings) {
-    makeBook(QStringLiteral("UPDATE mr SET mrBelongsToGroup = 105 WHERE mrID = 103;\n"
-                            "UPDATE mr SET mrBelongsToGroup = 9999 WHERE mrID = 116;\n"));
+    // (A row under a group that is not there is refused as the book is opened.)
+    makeBook(QStringLiteral("UPDATE mr SET mrBelongsToGroup = 105 WHERE mrID = 103;\n"));
     // The rows that are their own ancestors are named first; the other
     // finding is true of the damaged data: row 105 has become a group and
     // keeps its account.
@@ -155,7 +155,6 @@ TEST_F(ModelChecks, DamagedTreesEndWithoutFalseFindings) {
     EXPECT_EQ(findings[1], "Mallissa on valittuna tilejä pääryhmään. | Tase /   Aineettomat hyödykkeet /     Muut "
                            "pitkävaikutteiset menot");
     dao::Database d = db();
-    EXPECT_EQ(GetRiviSijainti(d, 116, 2), "Tase\r\n  Aineet ja tarvikkeet\r\n");
     EXPECT_TRUE(GetRiviSijainti(d, 104, 2).startsWith("Tase\r\n"));
 }
 

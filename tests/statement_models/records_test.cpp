@@ -209,7 +209,8 @@ TEST_F(ModelRecords, DeletingTakesEveryRowBelowAndNothingElse) {
 
 TEST_F(ModelRecords, OrderMovesStayAmongTheSiblingsOfTheRow) {
     // The general template: top rows of the income model at 1..15 and of the
-    // balance model 101 (1) and 125 (2); rows 2, 3, 4 at 1, 2, 3 under row 1;
+    // balance model 101 (1) and 125 (2, with the rows 126 to 144 below it);
+    // rows 2, 3, 4 at 1, 2, 3 under row 1;
     // rows 11, 12, 13 at 1, 2, 3 under row 10, a group inside group 9.
     struct Case {
         const char* name;
@@ -231,7 +232,7 @@ TEST_F(ModelRecords, OrderMovesStayAmongTheSiblingsOfTheRow) {
          "1:0 101:0 125:2", {1, 101, 125}},
         // The income model's top rows go up to 15: no sibling of row 125.
         {"last top row down goes past the other", "", 125, false, true, "101:1 125:3 28:3", {101, 125, 28}},
-        {"the only top row of a model down", "DELETE FROM mr WHERE mrID = 125;", 101, false, false, "101:1 28:3", {101, 28}},
+        {"the only top row of a model down", "DELETE FROM mr WHERE mrmaID = 2 AND mrID BETWEEN 125 AND 144;", 101, false, false, "101:1 28:3", {101, 28}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

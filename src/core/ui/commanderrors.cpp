@@ -41,13 +41,23 @@ QString ErrorWithNumber(std::exception_ptr error) {
 bool HasKnownCause(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
-    } catch (const dao::DaoError& e) {
+    } catch (const errors::NumberedError& e) {
+        // The book's errors keep their numbers also where another layer
+        // passes them on.
         switch (e.number()) {
         case dao::err::BookReplaced:
         case dao::err::Locked:
         case dao::err::FileInUse:
         case dao::err::DiskFull:
         case dao::err::DiskError:
+        case dao::err::DiskReadOnly:
+        case dao::err::CommitOutcomeUnknown:
+        case dao::err::StoredDespiteDiskError:
+        case dao::err::TransactionEnded:
+        case dao::err::NotAFile:
+        case dao::err::ForeignHeader:
+        case dao::err::PathTooLong:
+        case dao::err::PathNotUtf8:
         case dao::err::ReadOnly:
         case dao::err::NoPermission:
         case dao::err::TooMuchWork:
@@ -66,12 +76,19 @@ bool HasKnownCause(std::exception_ptr error) {
 }
 
 void ShowError(const QString& prefix, std::exception_ptr error, ui::Icon icon) {
-    const QString text =
-        HasKnownCause(error)
-            ? TranslateStr(QStringLiteral("Yleiset"), QStringLiteral("Komentoa ei voitu tehdä loppuun:")) + u' ' +
-                  ErrorText(error)
-            : prefix + ErrorWithNumber(error);
-    ui::Dialogs().messageBox(text, AppTitle, ui::Buttons::OK, icon);
+    ui::Dialogs().messageBox(prefix + ErrorWithNumber(error), AppTitle, ui::Buttons::OK, icon);
+}
+
+void ShowFailure(const QString& prefix, std::exception_ptr error, ui::Icon icon) {
+    // An event with a known cause is told as what stopped the command; any
+    // other with the caller's prefix, which calls it unexpected.
+    if (HasKnownCause(error))
+        ui::Dialogs().messageBox(
+            TranslateStr(QStringLiteral("Yleiset"), QStringLiteral("Komentoa ei voitu tehdä loppuun:")) + u' ' +
+                ErrorText(error),
+            AppTitle, ui::Buttons::OK, icon);
+    else
+        ShowError(prefix, error, icon);
 }
 
 bool RunCommand(const std::function<void()>& command, const std::function<QString()>& prefix, ui::Icon icon) {
@@ -80,7 +97,7 @@ bool RunCommand(const std::function<void()>& command, const std::function<QStrin
         return true;
     } catch (...) {
         // Whatever the command raised ends it, and the user is told.
-        ShowError(prefix ? prefix() : QString(), std::current_exception(), icon);
+        ShowFailure(prefix ? prefix() : QString(), std::current_exception(), icon);
         return false;
     }
 }

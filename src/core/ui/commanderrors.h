@@ -37,14 +37,19 @@ QString ErrorWithNumber(std::exception_ptr error);
 bool HasKnownCause(std::exception_ptr error);
 
 // Shows error as prefix + ErrorWithNumber(error), titled AppTitle, with the
-// icon (OK button). An error with a known cause (HasKnownCause) is shown as
-// what stopped the command, with its text, in place of the prefix: the
-// prefix calls a failure unexpected.
+// icon (OK button).
 void ShowError(const QString& prefix, std::exception_ptr error, ui::Icon icon = ui::Icon::Critical);
+
+// Shows an error that ended a command: one with a known cause
+// (HasKnownCause) with its text as what stopped the command, any other as
+// ShowError does with the prefix, which calls it unexpected.
+void ShowFailure(const QString& prefix, std::exception_ptr error, ui::Icon icon = ui::Icon::Critical);
 
 // Runs command. When it raises, the command ends there, ShowError shows
 // what it raised with the prefix (asked for only then) and false is
-// returned; true when it ran through.
+// returned; true when it ran through. An error with a known cause
+// (HasKnownCause) is shown with its text as what stopped the command, in
+// place of the prefix, which calls a failure unexpected.
 bool RunCommand(const std::function<void()>& command, const std::function<QString()>& prefix,
                 ui::Icon icon = ui::Icon::Critical);
 

@@ -98,11 +98,10 @@ void checkFile(const QString& path, bool readOnly) {
     }
 }
 
-// A book that asks more than the program evaluates (in its definitions or
-// its rows: a value longer than any a book holds, a LIKE pattern beyond the
-// engine's bound, a whole number beyond 64 bits, a collation or function the
-// program does not have) is no damaged file: the open says what stopped it,
-// and h is closed. Any other failure returns.
+// A book that asks more than the program evaluates (in its definitions or its rows: a value longer than any a book
+// holds, a LIKE pattern beyond the engine's bound, a whole number beyond 64 bits, a collation or function the
+// program does not have) is no damaged file: the open says what stopped it, and h is closed. Any other failure
+// returns.
 void refuseWhatTheBookAsks(sqlite3* h, int rc, const QString& path) {
     const std::optional<DaoError> refused = refusalOf(h, rc);
     if (!refused) return;
@@ -231,13 +230,11 @@ bool integrityOk(sqlite3* h, QString* firstFault = nullptr) {
     return ok;
 }
 
-// The wait for a book that another connection (another copy of the
-// program among them) is writing: a new try every millisecond or so, a
-// little at random, until ms milliseconds have passed. The engine's own wait
-// sleeps ever longer, up to a tenth of a second between tries; a copy that
-// saves one voucher after another then holds the book at nearly every try,
-// and the other copy would be refused although the book was free for a
-// moment after each of those saves.
+// The wait for a book that another connection (another copy of the program among them) is writing: a new try every
+// millisecond or so, a little at random, until ms milliseconds have passed. The engine's own wait sleeps ever
+// longer, up to a tenth of a second between tries; a copy that saves one voucher after another then holds the book
+// at nearly every try, and the other copy would be refused although the book was free for a moment after each of
+// those saves.
 int waitForBook(void* ms, int tries) {
     thread_local std::chrono::steady_clock::time_point since;
     const auto now = std::chrono::steady_clock::now();
@@ -251,16 +248,13 @@ void setBusyWait(sqlite3* h, int ms) {
     sqlite3_busy_handler(h, waitForBook, reinterpret_cast<void*>(static_cast<std::intptr_t>(ms)));
 }
 
-// A book can come from anyone: what the texts it holds (its views,
-// triggers, defaults and checks, and the definitions the engine reads of it)
-// can do on a connection of the program is no more than read and write that
-// book, in values no longer than kLongestValue, matching patterns no longer
-// than kLongestLikePattern. No statement attaches another file (the
-// program's own compaction lifts this for its one statement), the book's
-// texts call only functions without side effects, and, when defensive, the
-// book's definitions cannot be written as rows. The rebuild of a damaged
-// book reads the damaged one's definitions as rows, on a connection that
-// writes nothing into it: that one alone is not defensive.
+// A book can come from anyone: what the texts it holds (its views, triggers, defaults and checks, and the
+// definitions the engine reads of it) can do on a connection of the program is no more than read and write that
+// book, in values no longer than kLongestValue, matching patterns no longer than kLongestLikePattern. No statement
+// attaches another file (the program's own compaction lifts this for its one statement), the book's texts call only
+// functions without side effects, and, when defensive, the book's definitions cannot be written as rows. The
+// rebuild of a damaged book reads the damaged one's definitions as rows, on a connection that writes nothing into
+// it: that one alone is not defensive.
 void guardAgainstTheBook(sqlite3* h, bool defensive) {
     sqlite3_limit(h, SQLITE_LIMIT_ATTACHED, 0);
     sqlite3_limit(h, SQLITE_LIMIT_LENGTH, kLongestValue);
@@ -280,28 +274,6 @@ void refuseTriggers(sqlite3* h, const QString& path) {
     if (triggers.empty()) return;
     sqlite3_close_v2(h);
     throw ForeignLayout(path, std::move(triggers));
-}
-
-// The quick check of every page and row: SQLITE_OK when the book is sound,
-// SQLITE_CORRUPT when it is not, or the engine's error when the check
-// could not run (SQLITE_INTERRUPT when its work was stopped).
-int quickCheck(sqlite3* h) {
-    sqlite3_stmt* s = nullptr;
-    int rc = sqlite3_prepare_v2(h, "PRAGMA quick_check", -1, &s, nullptr);
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_step(s);
-        if (rc == SQLITE_ROW) {
-            const QByteArray t(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
-            // A page the disk failed to read is no damage found.
-            const qsizetype code = t.indexOf("error code=");
-            const bool unread = code >= 0 && (t.mid(code + 11).toInt() & 0xff) == SQLITE_IOERR;
-            rc = t == "ok" ? SQLITE_OK : unread ? SQLITE_IOERR_READ : SQLITE_CORRUPT;
-        } else if (rc != SQLITE_DONE) {
-            rc = sqlite3_extended_errcode(h);
-        }
-    }
-    sqlite3_finalize(s);
-    return rc;
 }
 
 const QString kJournal = QStringLiteral("-journal");
@@ -346,6 +318,25 @@ void refuseDamagedAfterJournal(const QString& path) {
     sqlite3_close_v2(h);
     work.raiseIfStopped(path);
     if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB) raise(err::CannotOpenDatabase, path);
+}
+
+// How many of a book's values outside what the program writes are named
+// when the book is refused for them.
+constexpr int kOutsideDomainTold = 8;
+
+// Refuses a book that holds values outside what the program writes in
+// their columns (BookLayout::outsideDomain), naming the first of them; the
+// book is closed as the caller lets it go.
+void refuseOutsideDomain(Database& book, const QString& path) {
+    const std::shared_ptr<const BookLayout> layout = DBEngine::bookLayout();
+    if (!layout) return;
+    const std::vector<QString> rows = layout->outsideDomain(book, kOutsideDomainTold);
+    if (rows.empty()) return;
+    QString text = QStringLiteral("Kirjanpitoa '%1' ei avattu: siinä on arvoja, joita ohjelma ei kirjoita, eikä "
+                                  "sen lukuja siksi voi laskea oikein. Kirjanpito jätettiin ennalleen.")
+                       .arg(path);
+    for (const QString& row : rows) text += u'\n' + row;
+    throw DaoError(err::ValueNotWritten, text);
 }
 
 }  // namespace
@@ -402,11 +393,12 @@ WorkWatchScope::WorkWatchScope(WorkWatch watch) : previous_(std::exchange(curren
 WorkWatchScope::~WorkWatchScope() { currentWatch() = std::move(previous_); }
 
 Database DBEngine::OpenDatabase(const QString& path, bool readOnly) {
-    // A disk's passing error does not keep a sound book closed.
+    // A disk's passing error does not keep a sound book closed, nor makes it damaged: a page the disk failed to
+    // give once (read by the engine as damage where its definitions or a check needed it) is read again.
     try {
         return openDatabaseOnce(path, readOnly);
     } catch (const DaoError& e) {
-        if (e.number() != err::DiskError) throw;
+        if (e.number() != err::DiskError && e.number() != err::CannotOpenDatabase) throw;
     }
     return openDatabaseOnce(path, readOnly);
 }
@@ -475,12 +467,20 @@ Database DBEngine::openDatabaseOnce(const QString& path, bool readOnly) {
     WholeMark whole = known ? WholeMark{} : checkWholeBeforeUse(h, path, canonical, readOnly, disagreeing);
     setBusyWait(h, gBusyTimeoutMs);
     auto conn = std::make_shared<Connection>(h, canonical, readOnly);
+    Database book(std::make_shared<DatabaseImpl>(conn, path));
+    // Every value the program's statements compute with is its own: checked
+    // here unless the book is as the program last left it, and remembered
+    // whole only once it has been.
+    if (!known) {
+        refuseOutsideDomain(book, path);
+        rememberWhole(canonical);
+    }
     conn->whole = std::move(whole);
     conn->whole.whole = true;
     conn->whole.dataVersion = dataVersionOf(h);
     conn->whole.identity = fileIdentity(canonical);
     reg.insert(canonical, conn);
-    return Database(std::make_shared<DatabaseImpl>(conn, path));
+    return book;
 }
 
 Database DBEngine::CreateDatabase(const QString& path) {
@@ -586,14 +586,12 @@ bool bindAndStep(sqlite3_stmt* s, const QString& kind, const QString& name, cons
     return ok;
 }
 
-// The mark of a repaired copy: the damaged file it was made from, and what
-// it could not bring over. Rows of kind "file" give the file's state, rows
-// of kind "lost" a table and its lost rows ("+" after a least number), rows
-// of kind "known" a table and one value its indexes hold of a lost row (the
-// column, a tab and the value), rows of kind "left out" a definition of the
-// damaged book left out (its name, and its kind, a tab and its text), a row
-// of kind "unread" that some of its definitions could not be read. False
-// when it could not be written; DiskFull or DiskError when the disk refused.
+// The mark of a repaired copy: the damaged file it was made from, and what it could not bring over. Rows of kind
+// "file" give the file's state, rows of kind "lost" a table and its lost rows ("+" after a least number), rows of
+// kind "known" a table and one value its indexes hold of a lost row (the column, a tab and the value), rows of kind
+// "left out" a definition of the damaged book left out (its name, and its kind, a tab and its text), a row of kind
+// "unread" that some of its definitions could not be read. False when it could not be written; DiskFull or
+// DiskError when the disk refused.
 bool writeRepairMark(sqlite3* h, const FileState& damaged, const RepairReport& report) {
     const QByteArray table = kRepairMarkTable.toUtf8();
     if (run(h, "BEGIN") != SQLITE_OK) return false;
@@ -687,12 +685,10 @@ bool markAndCheck(const QString& work, const FileState& damaged, const RepairRep
     return ok;
 }
 
-// Writes the repaired copy of the damaged book open on src into the empty
-// work file. With the program's layouts the book is rebuilt from them;
-// without, the layer knows no definitions of its own to rebuild a book
-// from, and a compaction alone is tried, which reads the book whole or not
-// at all (readable: its definitions can be read as they are). False when no
-// copy was written.
+// Writes the repaired copy of the damaged book open on src into the empty work file. With the program's layouts the
+// book is rebuilt from them; without, the layer knows no definitions of its own to rebuild a book from, and a
+// compaction alone is tried, which reads the book whole or not at all (readable: its definitions can be read as
+// they are). False when no copy was written.
 bool writeRepairedCopy(sqlite3* src, const DamagedDefinitions& definitions, const QString& work,
                        const BookLayout* layout, bool readable, RepairReport& report, BoundedWork& bounded) {
     if (!layout) return readable && vacuumInto(src, work) == SQLITE_OK;

@@ -310,6 +310,11 @@ const std::vector<SchemaRow>& engineRows();
 // Whether the book at the canonical path is as the program last left it
 // whole (wholecheck.cpp): its file has the identity remembered then.
 bool knownWhole(const QString& canonical);
+// The quick check of every page and row: SQLITE_OK when the book is sound,
+// SQLITE_CORRUPT when it is not, or the engine's error when the check
+// could not run (SQLITE_INTERRUPT when its work was stopped; SQLITE_IOERR_READ
+// for a page the disk failed to give).
+int quickCheck(sqlite3* h);
 // The engine's full check of every page and row, and of every index
 // against its table: SQLITE_OK when the only faults (if any) are indexes
 // that disagree with their tables (named in disagreeing), SQLITE_CORRUPT
@@ -317,12 +322,12 @@ bool knownWhole(const QString& canonical);
 int fullCheck(sqlite3* h, QStringList& disagreeing);
 // After the full check of an opening, on the opening's handle h of the
 // book at path (canonical: its canonical name): the indexes that disagree
-// are made anew from their tables (named in the mark), and the book is
-// remembered whole; or, with h closed, the book is refused:
+// are made anew from their tables (named in the mark); or, with h closed,
+// the book is refused:
 // IndexesDisagree on a connection that only reads, IndexesNotRemade when
 // the indexes cannot be made anew, CannotOpenDatabase for any other fault,
-// TooMuchWork or WorkCancelled when the work was stopped. The checks of
-// the book's values that an opening makes belong here too.
+// TooMuchWork or WorkCancelled when the work was stopped. The caller
+// remembers the book whole once its values are found the program's own.
 WholeMark checkWholeBeforeUse(sqlite3* h, const QString& path, const QString& canonical, bool readOnly,
                               const QStringList& disagreeing);
 // What the book's file at path is known by now (see wholecheck.cpp); empty

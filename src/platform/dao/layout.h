@@ -12,6 +12,8 @@
 
 namespace dao {
 
+class Database;
+
 // One definition of a book as the engine keeps it: a row of its schema.
 struct SchemaRow {
     QString type;   // "table", "index", "view", "trigger"
@@ -50,6 +52,16 @@ public:
     // The definitions of the program's current layout, in the order the
     // program makes them: what a damaged book is rebuilt into.
     virtual std::vector<SchemaRow> current() const = 0;
+    // The values of a book open on db that are outside what the program
+    // writes in their columns (see core/bookdomain.h), at most `most` of
+    // them, each in words naming its table, row, column and value; empty
+    // when every value is the program's. A book that holds one is not
+    // opened: the program's statements sum, compare and join on them.
+    virtual std::vector<QString> outsideDomain(Database& db, int most) const {
+        (void)db;
+        (void)most;
+        return {};
+    }
 };
 
 }  // namespace dao

@@ -81,6 +81,14 @@ struct IndexFaults {
     int rc = SQLITE_OK;  // of the check itself
 };
 
+// Whether a line of the engine's checks names a page the disk failed to
+// read: that is no damage found. The check names it by its error code, or,
+// in the free list, as a page it failed to get.
+bool unreadPage(const QByteArray& line) {
+    const qsizetype code = line.indexOf("error code=");
+    return (code >= 0 && (line.mid(code + 11).toInt() & 0xff) == SQLITE_IOERR) || line.contains("failed to get page");
+}
+
 IndexFaults faultsOf(sqlite3* h) {
     static const QRegularExpression indexFault(
         QStringLiteral("^(?:row \\d+ missing from|rowid \\d+ missing from|wrong # of entries in|"
@@ -94,8 +102,13 @@ IndexFaults faultsOf(sqlite3* h) {
             if (rc != SQLITE_DONE) f.rc = sqlite3_extended_errcode(h);
             break;
         }
-        const QString line = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
-        if (line == QLatin1String("ok")) continue;
+        const QByteArray text(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+        if (text == "ok") continue;
+        if (unreadPage(text)) {
+            f.rc = SQLITE_IOERR_READ;
+            break;
+        }
+        const QString line = QString::fromUtf8(text);
         if (f.first.isEmpty()) f.first = line;
         const QRegularExpressionMatch m = indexFault.match(line);
         if (!m.hasMatch()) f.onlyIndexes = false;
@@ -188,6 +201,22 @@ QStringList makeIndexesAgree(sqlite3* h, const QString& path, bool readOnly, con
 
 }  // namespace
 
+int quickCheck(sqlite3* h) {
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v2(h, "PRAGMA quick_check", -1, &s, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(s);
+        if (rc == SQLITE_ROW) {
+            const QByteArray t(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+            rc = t == "ok" ? SQLITE_OK : unreadPage(t) ? SQLITE_IOERR_READ : SQLITE_CORRUPT;
+        } else if (rc != SQLITE_DONE) {
+            rc = sqlite3_extended_errcode(h);
+        }
+    }
+    sqlite3_finalize(s);
+    return rc;
+}
+
 std::int64_t dataVersionOf(sqlite3* h) {
     sqlite3_stmt* s = nullptr;
     std::int64_t v = -1;
@@ -238,7 +267,6 @@ WholeMark checkWholeBeforeUse(sqlite3* h, const QString& path, const QString& ca
     work.on(h);
     mark.remade = makeIndexesAgree(h, path, readOnly, disagreeing, work);
     BoundedWork::off(h);
-    rememberWhole(canonical);
     return mark;
 }
 

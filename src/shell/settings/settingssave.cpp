@@ -641,8 +641,12 @@ void frmAsetukset::VaihdaTilikausi() {
     try {
         RunOpener(QStringLiteral("frmKaudenVaihto"));
     } catch (const std::exception&) {
-        core::ShowInfo(core::TranslateStr(QStringLiteral("frmAsetukset"), QStringLiteral("Odottamaton virhe: ")) +
-                       errorText(std::current_exception()));
+        // A known cause of the book's is told as what stopped the change.
+        if (core::HasKnownCause(std::current_exception()))
+            core::ShowFailure(QString(), std::current_exception(), ui::Icon::Information);
+        else
+            core::ShowInfo(core::TranslateStr(QStringLiteral("frmAsetukset"), QStringLiteral("Odottamaton virhe: ")) +
+                           errorText(std::current_exception()));
         return;
     }
     // Another copy had changed the year already, and the user has been told

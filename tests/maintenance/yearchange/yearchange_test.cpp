@@ -620,10 +620,14 @@ TEST_F(YearChange, WhateverFileCallFailsTheBookIsAsBeforeOrAfterAndTheWindowSays
         fresh();
         const kvtest::FaultedRun r = kvtest::runChildWithFileFault("yearChange", {book}, run.path(), fault);
         ASSERT_TRUE(r.finished) << r.errors.constData();
-        const QString told = QString::fromUtf8(r.lines.value(0));
+        const QString told = QString::fromUtf8(r.lines.join('|'));
         const bool done = told.startsWith(kDone);
-        EXPECT_TRUE(done || told.startsWith(kFailed)) << told.toStdString();
-        EXPECT_EQ(r.lines.size(), 1) << told.toStdString();
+        // A disk that takes no opening for writes stops the window at its
+        // first read, naming the disk; otherwise the change says which.
+        const bool unread = told.startsWith(QStringLiteral("Tasemallien lukeminen ei onnistunut:|")) &&
+                            told.contains(QStringLiteral("Levy"));
+        EXPECT_TRUE(done || told.startsWith(kFailed) || unread) << told.toStdString();
+        EXPECT_TRUE(r.lines.size() == 1 || unread) << told.toStdString();
         const auto now = reopened();
         EXPECT_TRUE(now == (done ? after : before)) << told.toStdString();
     }

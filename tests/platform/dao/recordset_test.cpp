@@ -7,8 +7,8 @@
 #include "support/testenv.h"
 
 #include <QFile>
-#include <cstdio>
 #include <QRegularExpression>
+#include <cstdio>
 #include <thread>
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -864,7 +864,7 @@ TEST_F(SettingsSaveTest, ASaveWhileAnotherProgramHoldsTheIniFileWaitsOnceAndSays
     w.chkVanhatMallit->click();
     type(w.tEmail, QStringLiteral("uusi@seura.example"));
     const QByteArray iniBefore = iniBytes();
-    const QStringList rowsBefore = settingRowsOf(book);
+    const QByteArray bookBefore = bookBytes();
     kvtest::IniWriteInProgress other(iniPath());
     ASSERT_TRUE(other.holding());
     dialogs.expectMessage(QStringLiteral("Asetusten tallentaminen ei onnistunut, eikä asetuksiin tehty muutoksia."),
@@ -880,7 +880,7 @@ TEST_F(SettingsSaveTest, ASaveWhileAnotherProgramHoldsTheIniFileWaitsOnceAndSays
                                      "asetukset tallennetaan asetustiedostoon.\nOdotus kestää enintään 5 sekuntia.")
                           .arg(iniPath()));
     EXPECT_EQ(core::IniWaitWindow(), nullptr);
-    EXPECT_EQ(settingRowsOf(book), rowsBefore);
+    EXPECT_EQ(bookBytes(), bookBefore);
 
     EXPECT_GT(meanwhile.ticks(), 0);
     EXPECT_LT(meanwhile.ms(), 9000);  // a write waits 5 s at most, and the save once

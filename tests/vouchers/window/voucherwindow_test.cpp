@@ -48,7 +48,9 @@ KV_TEST_CHILD(saveAndCloseTheWindow) {
         opened = &vouchers::OpenVoucherWindow(mode);
     } catch (...) {
         // As the main window's command tells it.
-        out.write("Odottamaton virhe: " + core::ErrorWithNumber(std::current_exception()).toUtf8() + "\nclosed\n");
+        core::ShowFailure(QStringLiteral("Odottamaton virhe: "), std::current_exception());
+        for (QString text : dialogs.shownTexts()) out.write(text.replace(u'\n', u' ').toUtf8() + '\n');
+        out.write("closed\n");
         return 0;
     }
     auto& w = *opened;
@@ -97,7 +99,7 @@ TEST_F(VoucherWindowTest, AVoucherTheDiskFailsIsSavedOnceWholeOrToldNotSaved) {
             << all << " entries; told " << told.constData();
         // Not there: a failure was told. Told stored: it is there. (A save that
         // failed is written again as the window closes.)
-        EXPECT_TRUE(all > 0 || told.contains("Odottamaton virhe")) << told.constData();
+        EXPECT_TRUE(all > 0 || told.contains("Komentoa ei voitu tehdä loppuun")) << told.constData();
         EXPECT_TRUE(all == 2 || !told.contains("tallennettiin kirjanpitoon")) << told.constData();
         core::DBCon().SuljeDB();
     }
