@@ -192,15 +192,16 @@ private:
         dao::RowPass rs(db_, sql);
         QHash<QString, int> perColumn;
         while (!full() && rs.next()) {
-            const QString row = key + QStringLiteral(" = ") + text(rs, 0);
+            const QString row = key + QStringLiteral(" = ") + text(rs, QStringLiteral("avain"));
             for (size_t i = 0; i < rules.size() && !full(); ++i) {
-                const int at = 1 + 4 * int(i);
-                if (NzLong(rs.value(at), 0) == 0) continue;
+                const QString n = QString::number(i);
+                if (NzLong(rs.value(rs.column(u'f' + n)), 0) == 0) continue;
                 int& named = perColumn[rules[i].column];
                 if (named >= kPerColumn) continue;
                 ++named;
                 found_.push_back(line(name, row, rules[i].column,
-                                      shown(NzString(rs.value(at + 1)), text(rs, at + 2), NzLong(rs.value(at + 3), 0)),
+                                      shown(NzString(rs.value(rs.column(u't' + n))), text(rs, u'v' + n),
+                                            NzLong(rs.value(rs.column(u'n' + n)), 0)),
                                       rules[i].why));
             }
         }
@@ -222,8 +223,8 @@ private:
         for (;;) {
             dao::RowPass rs(db_, QStringLiteral("SELECT '=' || MIN(%1) AS paiva FROM %2 WHERE %1 > ?").arg(c, t),
                             {dao::Variant(day)});
-            if (!rs.next() || rs.isNull(0)) return false;
-            day = NzString(rs.value(0), QString()).mid(1);
+            if (!rs.next() || rs.isNull(rs.column(QStringLiteral("paiva")))) return false;
+            day = text(rs, QStringLiteral("paiva"));
             static const QRegularExpression form(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
             if (!form.match(day).hasMatch() || !QDate::fromString(day, Qt::ISODate).isValid()) return true;
         }
@@ -252,7 +253,11 @@ private:
     }
 
     // A value given as '=' and its text.
-    static QString text(dao::RowPass& rs, int column) { return NzString(rs.value(column), QString()).mid(1); }
+    // A column selected as '=' || value, so that a Null reads apart from
+    // an empty text: the value.
+    static QString text(dao::RowPass& rs, const QString& column) {
+        return NzString(rs.value(rs.column(column)), QString()).mid(1);
+    }
 
     dao::Database& db_;
     const int most_;

@@ -204,14 +204,26 @@ std::vector<SourceFile> readSources(const fs::path& src) {
 // The lines of a source text that hold SQL in a string literal: a literal
 // with a statement's first word (SELECT, UPDATE, INSERT INTO, DELETE) as a
 // word of its own and in capitals, as the program writes its queries.
-std::vector<std::string> SqlLines(std::istream& in) {
-    static const std::regex sql(R"re("[^"]*\b(SELECT|UPDATE|INSERT INTO|DELETE)\b)re");
+// The lines of in that pattern finds, each with its number.
+std::vector<std::string> MatchingLines(std::istream& in, const std::regex& pattern) {
     std::vector<std::string> lines;
     std::string line;
     for (int n = 1; std::getline(in, line); ++n) {
-        if (std::regex_search(line, sql)) lines.push_back(std::to_string(n) + ": " + line);
+        if (std::regex_search(line, pattern)) lines.push_back(std::to_string(n) + ": " + line);
     }
     return lines;
+}
+
+std::vector<std::string> SqlLines(std::istream& in) {
+    static const std::regex sql(R"re("[^"]*\b(SELECT|UPDATE|INSERT INTO|DELETE)\b)re");
+    return MatchingLines(in, sql);
+}
+
+// A column of a row read by its place in the select: a select changed
+// elsewhere would read another column as this one.
+std::vector<std::string> PositionalReads(std::istream& in) {
+    static const std::regex byPlace(R"re((\.|->)(value|isNull|field|fault)\(\s*[0-9][^,()]*\)|\(\s*rs\s*,\s*[0-9])re");
+    return MatchingLines(in, byPlace);
 }
 
 std::string listed(const std::vector<std::string>& faults) {
@@ -312,6 +324,36 @@ TEST(Layering, NoWindowFileHoldsSql) {
     for (const auto& [text, sql] : samples) {
         std::istringstream in(text);
         EXPECT_EQ(SqlLines(in).size(), sql ? 1u : 0u) << text;
+    }
+}
+
+// The program's subsystems read a row's columns by their names; only the
+// database layer itself knows places.
+TEST(Layering, NoColumnIsReadByPosition) {
+    std::vector<std::string> faults;
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(KV_LAYERING_SRC)) {
+        const fs::path relative = entry.path().lexically_relative(KV_LAYERING_SRC);
+        if (!entry.is_regular_file() || entry.path().extension() != ".cpp" || *relative.begin() == "platform") continue;
+        ++files;
+        std::ifstream in(entry.path());
+        for (const std::string& line : PositionalReads(in)) faults.push_back(relative.generic_string() + ":" + line);
+    }
+    ASSERT_GT(files, 100) << KV_LAYERING_SRC;
+    EXPECT_TRUE(faults.empty()) << listed(faults);
+
+    const std::vector<std::pair<std::string, bool>> samples{
+        {"const QString nimi = NzString(rs.value(2));", true},
+        {"if (rs.isNull(0)) return false;", true},
+        {"const dao::Field f = tl->field(1 + i);", true},
+        {"text(rs, 0)", true},
+        {"const QString nimi = NzString(rs.value(nimi));", false},
+        {"if (rs.isNull(rs.column(QStringLiteral(\"paiva\")))) return;", false},
+        {"const QString text = dragged->text(0);  // a tree's first column", false},
+    };
+    for (const auto& [text, positional] : samples) {
+        std::istringstream in(text);
+        EXPECT_EQ(PositionalReads(in).size(), positional ? 1u : 0u) << text;
     }
 }
 
