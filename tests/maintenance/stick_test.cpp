@@ -10,10 +10,14 @@
 #include "maintenance/register.h"
 #include "maintenancefixture.h"
 #include "platform/fso/fso.h"
+#include "platform/sys/apppath.h"
+#include "platform/ui/scripteddialogs.h"
 #include "shell/openers.h"
 #include "support/helppages.h"
 #include "support/iniheld.h"
 #include "support/keys.h"
+#include "support/child.h"
+#include "support/faultfs.h"
 #include "support/pendingedit.h"
 #include "support/writetrace.h"
 
@@ -30,6 +34,67 @@
 using namespace maintenance;
 
 namespace {
+
+// The stick window's copy and then its compaction as another run of the
+// program: the book args[0], the stick mounted at args[1], the program
+// folder args[2]. Prints the copy's step line and, when the compaction was
+// offered, the compaction's (line breaks as " | ").
+KV_TEST_CHILD(stickBackup) {
+    sys::SetAppPath(args.value(2));
+    core::resetGlobals();
+    core::InstallWindowHooks();
+    ui::ScriptedDialogService dialogs;
+    ui::DialogScope scope(&dialogs);
+    core::DatabasePath = args.value(0);
+    fso::Drive stick;
+    stick.rootPath = args.value(1);
+    stick.volumeName = kStickLabel;
+    stick.isReady = stick.isRemovable = true;
+    stick.freeSpace = qint64(1) << 30;
+    fso::SetDriveListHook([stick] { return QList<fso::Drive>{stick}; });
+    SetTodayHook([] { return QDate(2031, 3, 15); });
+    auto& w = ui::Forms::show<frmBackup>();
+    w.cEtsiMuistitikku->click();
+    w.cKopioi->click();
+    QStringList told{w.lblVaihe3->text()};
+    if (!w.cTiivista->isHidden()) {
+        w.cTiivista->click();
+        told << w.lblVaihe5->text();
+    }
+    for (QString line : told) std::puts(line.replace(u'\n', QStringLiteral(" | ")).toUtf8().constData());
+    ui::Forms::destroyAll();
+    core::DBCon().SuljeDB();
+    return 0;
+}
+
+// Every row of every table of a book, each "table|column|...", sorted: the
+// same for a book and its compacted copy.
+QStringList rowsOf(const QString& path) {
+    sqlite3* h = nullptr;
+    QStringList rows;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(h);
+        return {QStringLiteral("(no book)")};
+    }
+    QStringList tables;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    for (const QString& table : tables) {
+        sqlite3_prepare_v2(h, ("SELECT * FROM \"" + table.toUtf8() + "\"").constData(), -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QString row = table;
+            for (int c = 0; c < sqlite3_column_count(st); ++c)
+                row += u'|' + QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
+            rows << row;
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(h);
+    rows.sort();
+    return rows;
+}
 
 class Stick : public kvtest::MaintenanceTest {
 protected:
@@ -381,6 +446,58 @@ TEST_F(Stick, AFailedCompactionLeavesTheBookAsItWas) {
         ui::Forms::unload(w);
         ASSERT_TRUE(QFile::remove(book));
     }
+}
+
+// Each call on the book's disk and on the stick failing once, twice or from
+// then on, through the window's copy and its compaction: the book is as it
+// was or the whole compacted book with the same rows, compacted exactly when
+// "Tiivistys valmis" is told; the day's copy on the stick is the earlier one
+// or the whole new one, the new one exactly when the copy is told done; a
+// disk that stays full is told full, and no other is.
+TEST_F(Stick, AFailingDiskLeavesTheBookAndTheDaysCopyWholeAndDoneIsSaidOnlyWhenDone) {
+    const QString pristine = makeBook(QStringLiteral("Pankkitili"), QStringLiteral("alkuperainen.mdb"));
+    addSlack(pristine);
+    const QString morning = makeBook(QStringLiteral("Aamulla"), QStringLiteral("aamu.mdb"));
+    const QByteArray before = bytesOf(pristine), earlierCopy = bytesOf(morning);
+    const QStringList rows = rowsOf(pristine);
+    const QString disk = tmp.file(QStringLiteral("levy")), book = disk + QStringLiteral("/kirjat/kirja.mdb");
+    const QString media = disk + QStringLiteral("/tikku");
+    const QString copy = media + QStringLiteral("/Kolvio VEV/20310315/kirja.mdb");
+    const auto prepare = [&] {
+        QDir(disk).removeRecursively();
+        QDir().mkpath(QFileInfo(book).path());
+        QDir().mkpath(QFileInfo(copy).path());
+        QFile::copy(pristine, book);
+        QFile::copy(morning, copy);
+    };
+    const QStringList args{book, media, app};
+    const QByteArray copied = "3. Kopiointi valmis.", compacted = "5. Tiivistys valmis";
+    prepare();
+    const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("stickBackup", args, disk, std::nullopt);
+    ASSERT_EQ(clean.lines, (QList<QByteArray>{copied, compacted})) << clean.errors.constData();
+    int compactions = 0;
+    for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size(), 200)) {
+        prepare();
+        const kvtest::FaultedRun run = kvtest::runChildWithFileFault("stickBackup", args, disk, fault);
+        SCOPED_TRACE(fault.describe(clean.calls).toStdString());
+        ASSERT_TRUE(run.finished) << run.errors.constData();
+        const QString told = QString::fromUtf8(run.lines.join(" / "));
+        SCOPED_TRACE(told.toStdString());
+        const bool bookCompacted = bytesOf(book) != before;
+        if (bookCompacted) {
+            EXPECT_EQ(rowsOf(book), rows);
+            EXPECT_LT(QFileInfo(book).size(), before.size());
+            ++compactions;
+        }
+        EXPECT_EQ(run.lines.value(1) == compacted, bookCompacted);
+        EXPECT_TRUE(bytesOf(copy) == earlierCopy || bytesOf(copy) == before);
+        EXPECT_EQ(run.lines.value(0) == copied, bytesOf(copy) == before);
+        const bool toldFull = told.contains(QStringLiteral("Disk full")) || told.contains(QStringLiteral("Levytila ei riitä"));
+        if (fault.error != ENOSPC) EXPECT_FALSE(toldFull);
+        if (fault.error == ENOSPC && fault.mode == kvtest::FileFault::Mode::FromThenOn && run.lines.value(1) != compacted)
+            EXPECT_TRUE(toldFull);
+    }
+    EXPECT_GT(compactions, 0);
 }
 
 TEST_F(Stick, TheDayListShowsDayFoldersNewestFirstAndTheBookClickedIsRestored) {

@@ -981,12 +981,12 @@ KV_TEST_CHILD(startupRepairTold) {
     return 0;
 }
 
-// A disk without room from some call of the repair on, whichever call it
-// is: the book's name holds the damaged book as it was or the whole
-// repaired one, a repair that did not finish says that the disk is full,
-// and none sends the user to a backup: the next repair, with room, makes
-// the book whole.
-TEST_F(StartupTest, ARepairWithoutRoomKeepsTheDamagedBookAndSaysSo) {
+// Each call of the repair failing once, twice or from then on, as a full
+// disk, a failing one or one gone read-only: the book's name holds the
+// damaged book as it was or the whole repaired one, a repair that did not
+// finish says why (a disk that stays full as full, no other disk so), and
+// none sends the user to a backup: the next repair makes the book whole.
+TEST_F(StartupTest, ARepairTheDiskRefusesKeepsTheDamagedBookAndSaysWhy) {
     const QString accounts = QStringLiteral("1910 3000");
     const QString original = kvtest::makeCurrentBook(
         tmp, QStringLiteral("INSERT INTO tl (tlNumero, tlNimi, tlKuvaus) VALUES (1910, 'Pankki', ' ');\n"
@@ -1005,20 +1005,23 @@ TEST_F(StartupTest, ARepairWithoutRoomKeepsTheDamagedBookAndSaysSo) {
     const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("startupRepairTold", {book}, folder, std::nullopt);
     ASSERT_TRUE(clean.finished) << clean.errors.toStdString();
     ASSERT_EQ(clean.lines.value(0), "korjattu");
+    const QString full = QStringLiteral("Levyllä ei ole tilaa.");
     int unfinished = 0;
-    for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size(), 40, {ENOSPC})) {
-        if (fault.mode != kvtest::FileFault::Mode::FromThenOn) continue;
+    for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size(), 40)) {
         SCOPED_TRACE(fault.describe(clean.calls).toStdString());
         ASSERT_TRUE(fresh());
         const kvtest::FaultedRun run = kvtest::runChildWithFileFault("startupRepairTold", {book}, folder, fault);
         ASSERT_TRUE(run.finished) << run.errors.toStdString();
         const QString told = QString::fromUtf8(run.lines.mid(1).join('\n'));
-        EXPECT_FALSE(told.contains(QStringLiteral("varmuuskopiolta"))) << told.toStdString();
+        SCOPED_TRACE(told.toStdString());
+        EXPECT_FALSE(told.contains(QStringLiteral("varmuuskopiolta")));
+        if (fault.error != ENOSPC) EXPECT_FALSE(told.contains(full));
         const bool asItWas = fileBytes(book) == damaged;
+        EXPECT_EQ(run.lines.value(0) == "korjattu", !asItWas);
         if (asItWas) {
             ++unfinished;
-            EXPECT_EQ(run.lines.value(0), "ei korjattu");
-            EXPECT_TRUE(told.contains(QStringLiteral("Levyllä ei ole tilaa."))) << told.toStdString();
+            if (fault.error == ENOSPC && fault.mode == kvtest::FileFault::Mode::FromThenOn)
+                EXPECT_TRUE(told.contains(full));
             const shell::BookRepair next = shell::RepairBook(book);
             EXPECT_EQ(next.result, shell::BookRepair::Result::Repaired);
             EXPECT_TRUE(next.report.whole());

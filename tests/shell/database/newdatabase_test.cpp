@@ -5,11 +5,14 @@
 #include "core/ui/translator.h"
 #include "platform/ui/forms.h"
 #include "databasefixture.h"
+#include "support/child.h"
 #include "support/dialogs.h"
+#include "support/faultfs.h"
 #include "support/helppages.h"
 #include "support/iniheld.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -25,6 +28,24 @@ const QString kIntro = QStringLiteral("Tämä toiminto luo uuden tietokannan kir
 QByteArray fileBytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The new book of the general template as another run of the program from
+// the program folder args[0], its name box answered "Seura"; prints each
+// message shown (its line breaks as " | ").
+KV_TEST_CHILD(newBookTold) {
+    sys::SetAppPath(args.value(0));
+    core::resetGlobals();
+    core::InstallWindowHooks();
+    core::LoadIniSettings();
+    ui::ScriptedDialogService dialogs;
+    ui::DialogScope scope(&dialogs);
+    dialogs.expectMessage(QString(), Answer::OK).expectInput(QString(), QStringLiteral("Seura"));
+    shell::SetProgramEndHandler([] {});
+    shell::RunNewDatabaseItem(QStringLiteral("mLuoTietokantaYleismalliSuomi"));
+    for (QString text : dialogs.shownTexts().mid(2))
+        std::puts(text.replace(QStringLiteral("\r\n"), QStringLiteral(" | ")).toUtf8().constData());
+    return 0;
 }
 
 class NewDatabaseTest : public kvtest::DatabaseCommandTest {
@@ -162,6 +183,45 @@ TEST_F(NewDatabaseTest, RefusalsAndFailuresChangeNothing) {
     EXPECT_FALSE(fso::FileExists(newBook(QStringLiteral("uusi.mdb"))));
     EXPECT_EQ(core::DatabasePath, demoBook());
     EXPECT_EQ(ends, 0);
+}
+
+// Each call on the disk of the program folder and the documents failing
+// once, twice or from then on: the new book's name holds nothing or the
+// whole template (nothing else beside it that a start would open), the ini
+// file names the new book exactly when it is whole and the user is told it
+// was made, and a disk that stays full is told full.
+TEST_F(NewDatabaseTest, AFailingDiskLeavesNoBookOrAWholeOneAndTellsWhich) {
+    const QString target = newBook(QStringLiteral("Seura.mdb"));
+    const QByteArray whole = fileBytes(templatePath(QStringLiteral("yleismalli.mdb")));
+    const QByteArray iniBefore = fileBytes(iniPath());
+    const auto prepare = [&] {
+        QDir(booksFolder()).removeRecursively();
+        QFile ini(iniPath());
+        return ini.open(QIODevice::WriteOnly | QIODevice::Truncate) && ini.write(iniBefore) == iniBefore.size();
+    };
+    const QString made = QStringLiteral("Mallitietokanta on kopioitu");
+    ASSERT_TRUE(prepare());
+    const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("newBookTold", {app}, tmp.path(), std::nullopt);
+    ASSERT_TRUE(clean.lines.value(0).startsWith(made.toUtf8())) << clean.errors.constData();
+    for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size(), 40)) {
+        ASSERT_TRUE(prepare());
+        const kvtest::FaultedRun run = kvtest::runChildWithFileFault("newBookTold", {app}, tmp.path(), fault);
+        SCOPED_TRACE(fault.describe(clean.calls).toStdString());
+        ASSERT_TRUE(run.finished) << run.errors.constData();
+        const QString told = QString::fromUtf8(run.lines.join(" / "));
+        SCOPED_TRACE(told.toStdString());
+        const bool isWhole = fileBytes(target) == whole;
+        EXPECT_TRUE(isWhole || !QFileInfo::exists(target));
+        const QStringList books = QDir(booksFolder()).entryList(QDir::Files);
+        EXPECT_TRUE(books.isEmpty() || books == QStringList{QStringLiteral("Seura.mdb")}) << books.join(u' ').toStdString();
+        const bool current = readIni(QStringLiteral("Database")) == target;
+        EXPECT_TRUE(current || readIni(QStringLiteral("Database")) == demoBook());
+        if (current) EXPECT_TRUE(isWhole);
+        EXPECT_EQ(told.startsWith(made), current);
+        if (fault.error != ENOSPC) EXPECT_FALSE(told.contains(QStringLiteral("Disk full")));
+        if (fault.error == ENOSPC && fault.mode == kvtest::FileFault::Mode::FromThenOn && !current)
+            EXPECT_TRUE(told.contains(QStringLiteral("Disk full")));
+    }
 }
 
 TEST_F(NewDatabaseTest, CopyOfTheCurrentBookCarriesEverything) {
