@@ -992,43 +992,53 @@ TEST_F(StartupTest, ARepairTheDiskRefusesKeepsTheDamagedBookAndSaysWhy) {
         tmp, QStringLiteral("INSERT INTO tl (tlNumero, tlNimi, tlKuvaus) VALUES (1910, 'Pankki', ' ');\n"
                             "INSERT INTO tl (tlNumero, tlNimi, tlKuvaus) VALUES (3000, 'Myynti', ' ');\n"),
         QStringLiteral("taysi.mdb"));
+    // Another book at the repaired copy's name, which the repair first sets aside.
+    const QByteArray weeksAgo = fileBytes(kvtest::makeCurrentBook(tmp, QString(), QStringLiteral("aiempi.mdb")));
     core::resetGlobals();
     kvtest::damageBook(original);
     const QByteArray damaged = fileBytes(original);
     const QString folder = tmp.file(QStringLiteral("levy"));
     const QString book = folder + QStringLiteral("/kirja.mdb");
-    const auto fresh = [&] {
-        QDir(folder).removeRecursively();
-        return QDir().mkpath(folder) && QFile::copy(original, book);
-    };
-    ASSERT_TRUE(fresh());
-    const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("startupRepairTold", {book}, folder, std::nullopt);
-    ASSERT_TRUE(clean.finished) << clean.errors.toStdString();
-    ASSERT_EQ(clean.lines.value(0), "korjattu");
     const QString full = QStringLiteral("Levyllä ei ole tilaa.");
-    int unfinished = 0;
-    for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size(), 40)) {
-        SCOPED_TRACE(fault.describe(clean.calls).toStdString());
+    for (const bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "an earlier file at the repaired copy's name" : "nothing beside the book");
+        const auto fresh = [&] {
+            QDir(folder).removeRecursively();
+            QFile other(book + QStringLiteral("2"));
+            return QDir().mkpath(folder) && QFile::copy(original, book) &&
+                   (!earlier || (other.open(QIODevice::WriteOnly) && other.write(weeksAgo) == weeksAgo.size()));
+        };
         ASSERT_TRUE(fresh());
-        const kvtest::FaultedRun run = kvtest::runChildWithFileFault("startupRepairTold", {book}, folder, fault);
-        ASSERT_TRUE(run.finished) << run.errors.toStdString();
-        const QString told = QString::fromUtf8(run.lines.mid(1).join('\n'));
-        SCOPED_TRACE(told.toStdString());
-        EXPECT_FALSE(told.contains(QStringLiteral("varmuuskopiolta")));
-        if (fault.error != ENOSPC) EXPECT_FALSE(told.contains(full));
-        const bool asItWas = fileBytes(book) == damaged;
-        EXPECT_EQ(run.lines.value(0) == "korjattu", !asItWas);
-        if (asItWas) {
-            ++unfinished;
-            if (fault.error == ENOSPC && fault.mode == kvtest::FileFault::Mode::FromThenOn)
-                EXPECT_TRUE(told.contains(full));
-            const shell::BookRepair next = shell::RepairBook(book);
-            EXPECT_EQ(next.result, shell::BookRepair::Result::Repaired);
-            EXPECT_TRUE(next.report.whole());
+        const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("startupRepairTold", {book}, folder, std::nullopt);
+        ASSERT_TRUE(clean.finished) << clean.errors.toStdString();
+        ASSERT_EQ(clean.lines.value(0), "korjattu");
+        int unfinished = 0;
+        for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size(), 200)) {
+            SCOPED_TRACE(fault.describe(clean.calls).toStdString());
+            ASSERT_TRUE(fresh());
+            const kvtest::FaultedRun run = kvtest::runChildWithFileFault("startupRepairTold", {book}, folder, fault);
+            ASSERT_TRUE(run.finished) << run.errors.toStdString();
+            const QString told = QString::fromUtf8(run.lines.mid(1).join('\n'));
+            SCOPED_TRACE(told.toStdString());
+            EXPECT_FALSE(told.contains(QStringLiteral("varmuuskopiolta")));
+            if (fault.error != ENOSPC) EXPECT_FALSE(told.contains(full));
+            if (earlier)
+                EXPECT_TRUE(fileBytes(book + QStringLiteral("2")) == weeksAgo ||
+                            fileBytes(book + QStringLiteral("2OLD")) == weeksAgo);
+            const bool asItWas = fileBytes(book) == damaged;
+            EXPECT_EQ(run.lines.value(0) == "korjattu", !asItWas);
+            if (asItWas) {
+                ++unfinished;
+                if (fault.error == ENOSPC && fault.mode == kvtest::FileFault::Mode::FromThenOn)
+                    EXPECT_TRUE(told.contains(full));
+                const shell::BookRepair next = shell::RepairBook(book);
+                EXPECT_EQ(next.result, shell::BookRepair::Result::Repaired);
+                EXPECT_TRUE(next.report.whole());
+            }
+            EXPECT_EQ(accountsOf(book), accounts);
         }
-        EXPECT_EQ(accountsOf(book), accounts);
+        EXPECT_GT(unfinished, 10);
     }
-    EXPECT_GT(unfinished, 10);
 }
 
 // What an earlier repair left beside the damaged book never blocks the next
