@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -476,7 +477,9 @@ TEST_F(Stick, AFailingDiskLeavesTheBookAndTheDaysCopyWholeAndDoneIsSaidOnlyWhenD
     const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("stickBackup", args, disk, std::nullopt);
     ASSERT_EQ(clean.lines, (QList<QByteArray>{copied, compacted})) << clean.errors.constData();
     int compactions = 0;
-    for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size(), 200)) {
+    std::vector<kvtest::FileFault> faults = kvtest::faultsOver(clean.calls.size(), 200);
+    for (size_t i = 0; i < faults.size(); ++i) {
+        kvtest::FileFault fault = faults[i];
         prepare();
         const kvtest::FaultedRun run = kvtest::runChildWithFileFault("stickBackup", args, disk, fault);
         SCOPED_TRACE(fault.describe(clean.calls).toStdString());
@@ -496,6 +499,13 @@ TEST_F(Stick, AFailingDiskLeavesTheBookAndTheDaysCopyWholeAndDoneIsSaidOnlyWhenD
         if (fault.error != ENOSPC) EXPECT_FALSE(toldFull);
         if (fault.error == ENOSPC && fault.mode == kvtest::FileFault::Mode::FromThenOn && run.lines.value(1) != compacted)
             EXPECT_TRUE(toldFull);
+        // Once more with the last write of the faulted run failing too: the
+        // steps that clear up after a failure.
+        const long lastWrite = long(run.calls.lastIndexOf(QRegularExpression(QStringLiteral("write .*")))) + 1;
+        if (fault.also.empty() && fault.mode == kvtest::FileFault::Mode::Once && lastWrite > fault.call) {
+            fault.also = {lastWrite};
+            faults.push_back(fault);
+        }
     }
     EXPECT_GT(compactions, 0);
 }

@@ -104,10 +104,15 @@ std::vector<FileFault> faultsOver(long calls, int limit, const std::vector<int>&
         for (int i = 0; i < limit; ++i) points.push_back(1 + (calls - 1) * i / (limit - 1));
     }
     std::vector<FileFault> out;
-    size_t turn = 0;
-    for (long n : points)
+    // The errors take turns within a point, and each point starts one error
+    // further on than the one before it: with as many errors as modes, a
+    // fixed turn would give each mode always the same error (a disk full
+    // only ever for two calls, say, never from then on).
+    for (size_t p = 0; p < points.size(); ++p) {
+        size_t turn = p;
         for (FileFault::Mode m : {FileFault::Mode::Once, FileFault::Mode::Twice, FileFault::Mode::FromThenOn})
-            out.push_back({n, m, errors.empty() ? EIO : errors[turn++ % errors.size()], {}});
+            out.push_back({points[p], m, errors.empty() ? EIO : errors[turn++ % errors.size()], {}});
+    }
     return out;
 }
 

@@ -58,7 +58,8 @@ FaultedRun runChildWithFileFault(const char* name, const QStringList& args, cons
 // The faults to try over a command that makes `calls` counted calls: each
 // call (or, past `limit` calls, `limit` of them spread evenly, the first and
 // the last among them) failing once, twice and from then on, the errors
-// taking turns among errors.
+// taking turns among errors, so that neighbouring calls try each way of
+// failing with each error.
 std::vector<FileFault> faultsOver(long calls, int limit = 40,
                                   const std::vector<int>& errors = {EIO, ENOSPC, EROFS});
 

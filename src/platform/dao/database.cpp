@@ -175,8 +175,9 @@ int diskErrorOf(const fso::Error& e) { return e.number() == 61 ? err::DiskFull :
 // Maps a failure of the compaction's VACUUM INTO to the engine's error: the
 // source is damaged only when the engine says so. Anything else (a copy the
 // engine cannot write, say, of a table whose columns it cannot copy as they
-// are) is CompactionFailed, with the engine's reason.
-[[noreturn]] void compactionFailure(int rc, const QString& source, const QString& why) {
+// are) is CompactionFailed, with the engine's reason. A disk's refusal is
+// named by what the system said (sysErrno).
+[[noreturn]] void compactionFailure(int rc, int sysErrno, const QString& source, const QString& why) {
     switch (rc & 0xff) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
@@ -184,9 +185,8 @@ int diskErrorOf(const fso::Error& e) { return e.number() == 61 ? err::DiskFull :
     case SQLITE_LOCKED:
         openFailure(rc, source);
     case SQLITE_FULL:
-        raise(err::DiskFull);
     case SQLITE_IOERR:
-        raise(err::DiskError);
+        raise(fileErrorNumber(rc, sysErrno));
     default:
         throw DaoError(err::CompactionFailed,
                        errorText(err::CompactionFailed, source) + QStringLiteral(" (") + why + QStringLiteral(")"));
@@ -198,9 +198,9 @@ int diskErrorOf(const fso::Error& e) { return e.number() == 61 ? err::DiskFull :
 QString workFileFor(sqlite3* h, const QString& target) {
     try {
         return fso::CreateWorkFileBeside(target);
-    } catch (const fso::Error&) {
+    } catch (const fso::Error& e) {
         sqlite3_close_v2(h);
-        raise(err::DiskError);
+        raise(diskErrorOf(e));
     }
 }
 
@@ -525,11 +525,12 @@ void DBEngine::CompactDatabase(const QString& source, const QString& target) {
     const QString why = rc == SQLITE_OK ? QString()
                         : refused       ? refused->description()
                                         : QString::fromUtf8(sqlite3_errmsg(h));
+    const int sysErrno = sqlite3_system_errno(h);
     sqlite3_close_v2(h);
     if (rc != SQLITE_OK) {
         removeWorkFile(tmp);
         work.raiseIfStopped(source);
-        compactionFailure(rc, source, why);
+        compactionFailure(rc, sysErrno, source, why);
     }
     // The copy must be whole, and on the disk, before it takes the target's name.
     sqlite3* check = nullptr;
@@ -547,9 +548,9 @@ void DBEngine::CompactDatabase(const QString& source, const QString& target) {
     try {
         fso::SyncFile(tmp);
         fso::RenameFile(tmp, target);
-    } catch (const fso::Error&) {
+    } catch (const fso::Error& e) {
         removeWorkFile(tmp);
-        raise(err::DiskError);
+        raise(diskErrorOf(e));
     }
 }
 

@@ -591,8 +591,9 @@ void SyncFile(const QString& path) {
 void DeleteFile(const QString& path) {
     if (!FileExists(path)) raise(err::FileNotFound);
     WritePoint("delete", path);
-    QFile file(path);
-    if (!file.remove()) raise(err::PermissionDenied);
+    // The system's reason is the cause told: a full or failing disk is no
+    // missing permission.
+    if (::unlink(QFile::encodeName(path).constData()) != 0) raise(numberForErrno(errno));
     holds().release(path);
 }
 
@@ -601,7 +602,7 @@ void CreateFolder(const QString& path) {
     if (QFileInfo::exists(path)) raise(err::FileAlreadyExists);
     if (!QFileInfo(parentOf(path)).isDir()) raise(err::PathNotFound);
     WritePoint("mkdir", path);
-    if (!QDir().mkdir(path)) raise(err::PermissionDenied);
+    if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0) raise(numberForErrno(errno));
     // The new folder's name is on the disk only when its parent is.
     syncFolderOf(path);
 }

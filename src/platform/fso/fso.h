@@ -122,12 +122,15 @@ bool SameFile(const QString& a, const QString& b) noexcept;
 // Raises when the disk reports a failure.
 void SyncFile(const QString& path);
 
-// Deletes a file: 53 when there is none, 70 when it cannot be removed.
+// Deletes a file: 53 when there is none; when it cannot be removed, the
+// number of the system's refusal (70 no permission, 61 a full disk, 75 a
+// failing one, ...).
 void DeleteFile(const QString& path);
 
 // Creates one folder (its parent must exist: 76 otherwise); 58 when the
-// folder is there already. The parent is synced, so that the new folder is
-// on the disk before anything is written into it.
+// folder is there already; otherwise the number of the system's refusal, as
+// DeleteFile. The parent is synced, so that the new folder is on the disk
+// before anything is written into it.
 void CreateFolder(const QString& path);
 
 // Names (not paths) of the subfolders and of the files of a folder, in name
