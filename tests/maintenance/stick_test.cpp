@@ -454,7 +454,8 @@ TEST_F(Stick, AFailedCompactionLeavesTheBookAsItWas) {
 // was or the whole compacted book with the same rows, compacted exactly when
 // "Tiivistys valmis" is told; the day's copy on the stick is the earlier one
 // or the whole new one, the new one exactly when the copy is told done; a
-// disk that stays full is told full, and no other is.
+// disk that stays full is told full, and no other is; the check before the
+// copy never tells a read the disk failed as damage found.
 TEST_F(Stick, AFailingDiskLeavesTheBookAndTheDaysCopyWholeAndDoneIsSaidOnlyWhenDone) {
     const QString pristine = makeBook(QStringLiteral("Pankkitili"), QStringLiteral("alkuperainen.mdb"));
     addSlack(pristine);
@@ -473,38 +474,52 @@ TEST_F(Stick, AFailingDiskLeavesTheBookAndTheDaysCopyWholeAndDoneIsSaidOnlyWhenD
     };
     const QStringList args{book, media, app};
     const QByteArray copied = "3. Kopiointi valmis.", compacted = "5. Tiivistys valmis";
-    prepare();
-    const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("stickBackup", args, disk, std::nullopt);
-    ASSERT_EQ(clean.lines, (QList<QByteArray>{copied, compacted})) << clean.errors.constData();
+    // The calls that change files failing as a full, a failing or a
+    // read-only disk fails them; the reads as a failing disk does.
+    const struct {
+        kvtest::FileCalls kinds;
+        std::vector<int> errors;
+        int limit;
+    } passes[] = {{kvtest::FileCalls::Writes, {EIO, ENOSPC, EROFS}, 100}, {kvtest::FileCalls::Reads, {EIO}, 60}};
     int compactions = 0;
-    std::vector<kvtest::FileFault> faults = kvtest::faultsOver(clean.calls.size(), 200);
-    for (size_t i = 0; i < faults.size(); ++i) {
-        kvtest::FileFault fault = faults[i];
+    for (const auto& pass : passes) {
         prepare();
-        const kvtest::FaultedRun run = kvtest::runChildWithFileFault("stickBackup", args, disk, fault);
-        SCOPED_TRACE(fault.describe(clean.calls).toStdString());
-        ASSERT_TRUE(run.finished) << run.errors.constData();
-        const QString told = QString::fromUtf8(run.lines.join(" / "));
-        SCOPED_TRACE(told.toStdString());
-        const bool bookCompacted = bytesOf(book) != before;
-        if (bookCompacted) {
-            EXPECT_EQ(rowsOf(book), rows);
-            EXPECT_LT(QFileInfo(book).size(), before.size());
-            ++compactions;
-        }
-        EXPECT_EQ(run.lines.value(1) == compacted, bookCompacted);
-        EXPECT_TRUE(bytesOf(copy) == earlierCopy || bytesOf(copy) == before);
-        EXPECT_EQ(run.lines.value(0) == copied, bytesOf(copy) == before);
-        const bool toldFull = told.contains(QStringLiteral("Disk full")) || told.contains(QStringLiteral("Levytila ei riitä"));
-        if (fault.error != ENOSPC) EXPECT_FALSE(toldFull);
-        if (fault.error == ENOSPC && fault.mode == kvtest::FileFault::Mode::FromThenOn && run.lines.value(1) != compacted)
-            EXPECT_TRUE(toldFull);
-        // Once more with the last write of the faulted run failing too: the
-        // steps that clear up after a failure.
-        const long lastWrite = long(run.calls.lastIndexOf(QRegularExpression(QStringLiteral("write .*")))) + 1;
-        if (fault.also.empty() && fault.mode == kvtest::FileFault::Mode::Once && lastWrite > fault.call) {
-            fault.also = {lastWrite};
-            faults.push_back(fault);
+        const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("stickBackup", args, disk, std::nullopt, pass.kinds);
+        ASSERT_EQ(clean.lines, (QList<QByteArray>{copied, compacted})) << clean.errors.constData();
+        std::vector<kvtest::FileFault> faults = kvtest::faultsOver(clean.calls.size(), pass.limit, pass.errors);
+        for (size_t i = 0; i < faults.size(); ++i) {
+            kvtest::FileFault fault = faults[i];
+            prepare();
+            const kvtest::FaultedRun run = kvtest::runChildWithFileFault("stickBackup", args, disk, fault, pass.kinds);
+            SCOPED_TRACE(fault.describe(clean.calls).toStdString());
+            ASSERT_TRUE(run.finished) << run.errors.constData();
+            const QString told = QString::fromUtf8(run.lines.join(" / "));
+            SCOPED_TRACE(told.toStdString());
+            const bool bookCompacted = bytesOf(book) != before;
+            if (bookCompacted) {
+                EXPECT_EQ(rowsOf(book), rows);
+                EXPECT_LT(QFileInfo(book).size(), before.size());
+                ++compactions;
+            }
+            EXPECT_EQ(run.lines.value(1) == compacted, bookCompacted);
+            EXPECT_TRUE(bytesOf(copy) == earlierCopy || bytesOf(copy) == before);
+            EXPECT_EQ(run.lines.value(0) == copied, bytesOf(copy) == before);
+            // The book is whole: its check never tells a page the disk failed
+            // to read as damage found. (An opening whose first reads fail is
+            // still told as one of a damaged book: the engine reports the
+            // read as damage, without the system's error.)
+            EXPECT_FALSE(told.contains(QStringLiteral("' on vioittunut")));
+            const bool toldFull = told.contains(QStringLiteral("Disk full")) || told.contains(QStringLiteral("Levytila ei riitä"));
+            if (fault.error != ENOSPC) EXPECT_FALSE(toldFull);
+            if (fault.error == ENOSPC && fault.mode == kvtest::FileFault::Mode::FromThenOn && run.lines.value(1) != compacted)
+                EXPECT_TRUE(toldFull);
+            // Once more with the last write of the faulted run failing too:
+            // the steps that clear up after a failure.
+            const long lastWrite = long(run.calls.lastIndexOf(QRegularExpression(QStringLiteral("write .*")))) + 1;
+            if (fault.also.empty() && fault.mode == kvtest::FileFault::Mode::Once && lastWrite > fault.call) {
+                fault.also = {lastWrite};
+                faults.push_back(fault);
+            }
         }
     }
     EXPECT_GT(compactions, 0);

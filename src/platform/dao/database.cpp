@@ -205,8 +205,10 @@ QString workFileFor(sqlite3* h, const QString& target) {
 }
 
 // The full integrity check; firstFault, when given, gets the first fault
-// found (or the engine's message when the check could not run).
-bool integrityOk(sqlite3* h, QString* firstFault = nullptr) {
+// found (or the engine's message when the check could not run); unread, when
+// given, whether a page the disk failed to read kept it from its end, which
+// is no damage found.
+bool integrityOk(sqlite3* h, QString* firstFault = nullptr, bool* unread = nullptr) {
     sqlite3_stmt* s = nullptr;
     bool ok = false;
     QString fault;
@@ -215,6 +217,8 @@ bool integrityOk(sqlite3* h, QString* firstFault = nullptr) {
             const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
             ok = t && QByteArray(t) == "ok" && sqlite3_step(s) == SQLITE_DONE;
             if (!ok && t) {
+                for (const QByteArray& line : QByteArray(t).split('\n'))
+                    if (unread && unreadPage(line)) *unread = true;
                 // The faults come one a line under a heading line; the first
                 // one names the kind of damage.
                 QStringList lines = QString::fromUtf8(t).split(u'\n', Qt::SkipEmptyParts);
@@ -535,13 +539,15 @@ void DBEngine::CompactDatabase(const QString& source, const QString& target) {
     // The copy must be whole, and on the disk, before it takes the target's name.
     sqlite3* check = nullptr;
     QString fault;
+    bool unread = false;
     bool ok = sqlite3_open_v2(QFile::encodeName(tmp).constData(), &check, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
     if (ok) work.on(check);
-    ok = ok && integrityOk(check, &fault);
+    ok = ok && integrityOk(check, &fault, &unread);
     sqlite3_close_v2(check);
     if (!ok) {
         removeWorkFile(tmp);
         work.raiseIfStopped(source);
+        if (unread) raise(err::DiskError);
         throw DaoError(err::CompactionFailed, errorText(err::CompactionFailed, source) + QStringLiteral(" (") + fault +
                                                   QStringLiteral(")"));
     }
@@ -801,12 +807,14 @@ void DBEngine::CheckIntegrity(const QString& path) {
     BoundedWork work(path);
     sqlite3* h = openPrivate(path, true, &work);
     QString fault;
-    const bool ok = integrityOk(h, &fault);
+    bool unread = false;
+    const bool ok = integrityOk(h, &fault, &unread);
     // A check the book's own definitions keep from running (a value or a
     // pattern beyond the bounds) finds no damage.
     if (!ok && !work.stopped()) refuseWhatTheBookAsks(h, sqlite3_extended_errcode(h), path);
     sqlite3_close_v2(h);
     work.raiseIfStopped(path);
+    if (unread) raise(err::DiskError, path);
     if (!ok)
         throw DaoError(err::CannotOpenDatabase,
                        QStringLiteral("Tietokanta '%1' on vioittunut: %2").arg(path, fault.simplified()));

@@ -146,6 +146,9 @@ private:
 // may not be opened (book: the book whose file or journal it was, when
 // known). 0 when rc is no failure of a file call.
 int fileErrorNumber(int rc, int sysErrno, const QString& book = QString());
+// Whether a line of the engine's integrity check names a page the disk
+// failed to read: that is no damage found.
+bool unreadPage(const QByteArray& line);
 // Why a file that is there cannot be opened for writing: a disk that takes
 // no writes, no permission, or (when the system lets it be written) a disk
 // that failed.

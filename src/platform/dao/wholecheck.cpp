@@ -81,14 +81,6 @@ struct IndexFaults {
     int rc = SQLITE_OK;  // of the check itself
 };
 
-// Whether a line of the engine's checks names a page the disk failed to
-// read: that is no damage found. The check names it by its error code, or,
-// in the free list, as a page it failed to get.
-bool unreadPage(const QByteArray& line) {
-    const qsizetype code = line.indexOf("error code=");
-    return (code >= 0 && (line.mid(code + 11).toInt() & 0xff) == SQLITE_IOERR) || line.contains("failed to get page");
-}
-
 IndexFaults faultsOf(sqlite3* h) {
     static const QRegularExpression indexFault(
         QStringLiteral("^(?:row \\d+ missing from|rowid \\d+ missing from|wrong # of entries in|"
@@ -279,5 +271,12 @@ bool leftWhole(sqlite3* h, const WholeMark& mark) {
 }
 
 QStringList Database::takeRemadeIndexes() { return std::exchange(impl().connection().whole.remade, QStringList()); }
+
+bool unreadPage(const QByteArray& line) {
+    // The check names such a page by its error code, or, in the free list,
+    // as a page it failed to get.
+    const qsizetype code = line.indexOf("error code=");
+    return (code >= 0 && (line.mid(code + 11).toInt() & 0xff) == SQLITE_IOERR) || line.contains("failed to get page");
+}
 
 }  // namespace dao
