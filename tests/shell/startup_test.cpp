@@ -986,6 +986,8 @@ KV_TEST_CHILD(startupRepairTold) {
 // damaged book as it was or the whole repaired one, a repair that did not
 // finish says why (a disk that stays full as full, no other disk so), and
 // none sends the user to a backup: the next repair makes the book whole.
+// Only a damaged book no read of which works from the first on is told as
+// one a backup must replace: the engine gives no other word of it.
 TEST_F(StartupTest, ARepairTheDiskRefusesKeepsTheDamagedBookAndSaysWhy) {
     const QString accounts = QStringLiteral("1910 3000");
     const QString original = kvtest::makeCurrentBook(
@@ -1000,7 +1002,18 @@ TEST_F(StartupTest, ARepairTheDiskRefusesKeepsTheDamagedBookAndSaysWhy) {
     const QString folder = tmp.file(QStringLiteral("levy"));
     const QString book = folder + QStringLiteral("/kirja.mdb");
     const QString full = QStringLiteral("Levyllä ei ole tilaa.");
-    for (const bool earlier : {false, true}) {
+    // The calls that change files failing as a full, a failing or a
+    // read-only disk fails them, with and without another file to set aside
+    // first; the reads as a failing disk does.
+    const struct {
+        bool earlier;
+        kvtest::FileCalls kinds;
+        std::vector<int> errors;
+    } passes[] = {{false, kvtest::FileCalls::Writes, {EIO, ENOSPC, EROFS}},
+                  {true, kvtest::FileCalls::Writes, {EIO, ENOSPC, EROFS}},
+                  {false, kvtest::FileCalls::Reads, {EIO}}};
+    for (const auto& pass : passes) {
+        const bool earlier = pass.earlier;
         SCOPED_TRACE(earlier ? "an earlier file at the repaired copy's name" : "nothing beside the book");
         const auto fresh = [&] {
             QDir(folder).removeRecursively();
@@ -1009,18 +1022,23 @@ TEST_F(StartupTest, ARepairTheDiskRefusesKeepsTheDamagedBookAndSaysWhy) {
                    (!earlier || (other.open(QIODevice::WriteOnly) && other.write(weeksAgo) == weeksAgo.size()));
         };
         ASSERT_TRUE(fresh());
-        const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("startupRepairTold", {book}, folder, std::nullopt);
+        const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("startupRepairTold", {book}, folder, std::nullopt, pass.kinds);
         ASSERT_TRUE(clean.finished) << clean.errors.toStdString();
         ASSERT_EQ(clean.lines.value(0), "korjattu");
+        // Until the repair has read the damaged book's definitions it cannot
+        // tell a book no read of which works from one no repair can serve.
+        const long definitionsRead = clean.calls.indexOf(QRegularExpression(QStringLiteral("read .*kvtmp"))) + 1;
         int unfinished = 0;
-        for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size(), 200)) {
+        for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size(), 64, pass.errors)) {
             SCOPED_TRACE(fault.describe(clean.calls).toStdString());
             ASSERT_TRUE(fresh());
-            const kvtest::FaultedRun run = kvtest::runChildWithFileFault("startupRepairTold", {book}, folder, fault);
+            const kvtest::FaultedRun run = kvtest::runChildWithFileFault("startupRepairTold", {book}, folder, fault, pass.kinds);
             ASSERT_TRUE(run.finished) << run.errors.toStdString();
             const QString told = QString::fromUtf8(run.lines.mid(1).join('\n'));
             SCOPED_TRACE(told.toStdString());
-            EXPECT_FALSE(told.contains(QStringLiteral("varmuuskopiolta")));
+            if (fault.mode != kvtest::FileFault::Mode::FromThenOn || pass.kinds != kvtest::FileCalls::Reads ||
+                fault.call >= definitionsRead)
+                EXPECT_FALSE(told.contains(QStringLiteral("varmuuskopiolta")));
             if (fault.error != ENOSPC) EXPECT_FALSE(told.contains(full));
             if (earlier)
                 EXPECT_TRUE(fileBytes(book + QStringLiteral("2")) == weeksAgo ||

@@ -675,21 +675,22 @@ std::optional<std::pair<FileState, RepairReport>> readRepairMark(sqlite3* h) {
     return std::make_pair(file, report);
 }
 
-// Marks the copy in the work file and checks it whole, its work counted in
-// bounded.
+// Marks the copy in the work file and checks it whole, its work counted in bounded. The copy is the program's own,
+// made of what it read of the damaged book: one that does not open or read back whole is the disk's doing
+// (DiskError), never a damaged book's that no repair can serve.
 bool markAndCheck(const QString& work, const FileState& damaged, const RepairReport& report, BoundedWork& bounded) {
-    sqlite3* h = openHandle(work, SQLITE_OPEN_READWRITE, 1000);
-    bounded.on(h);
-    fso::WritePoint("commit", work);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> h(nullptr, sqlite3_close_v2);
     bool ok = false;
     try {
-        ok = writeRepairMark(h, damaged, report) && integrityOk(h);
-    } catch (...) {
-        sqlite3_close_v2(h);
-        throw;
+        h.reset(openHandle(work, SQLITE_OPEN_READWRITE, 1000));
+        bounded.on(h.get());
+        fso::WritePoint("commit", work);
+        ok = writeRepairMark(h.get(), damaged, report) && integrityOk(h.get());
+    } catch (const DaoError& e) {
+        if (e.number() != err::CannotOpenDatabase && e.number() != err::UnrecognizedFormat) throw;
     }
-    sqlite3_close_v2(h);
-    return ok;
+    if (!ok) raise(err::DiskError);
+    return true;
 }
 
 // Writes the repaired copy of the damaged book open on src into the empty work file. With the program's layouts the

@@ -93,9 +93,13 @@ bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::Case
     raise(err::CannotOpenDatabase, what);
 }
 
-// A write into the new book failed: the disk's failure is told as such.
+// A write into the new book failed: the disk's failure is told as such, and
+// so is a new book that the engine reads back as damaged: the program wrote
+// every byte of it, and the damaged book is no cause of that.
 [[noreturn]] void cannotWrite(sqlite3* dst, const QString& what) {
-    raiseIfDiskFailed(dst, sqlite3_extended_errcode(dst));
+    const int rc = sqlite3_extended_errcode(dst);
+    raiseIfDiskFailed(dst, rc);
+    if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB) raise(err::DiskError);
     cannotRebuild(dst, what);
 }
 
@@ -404,8 +408,9 @@ TableCopy copyTable(sqlite3* src, sqlite3* dst, const QString& table, const std:
         if (const int rc = sqlite3_step(write); rc != SQLITE_DONE) {
             raiseIfDiskFailed(dst, rc);
             const int primary = sqlite3_extended_errcode(dst) & 0xff;
-            if (sqlite3_get_autocommit(dst) || primary == SQLITE_CANTOPEN || primary == SQLITE_NOMEM)
-                cannotRebuild(dst, table);
+            if (sqlite3_get_autocommit(dst) || primary == SQLITE_CANTOPEN || primary == SQLITE_NOMEM ||
+                primary == SQLITE_CORRUPT)
+                cannotWrite(dst, table);
             ++out.notWritten;
         }
         sqlite3_reset(write);
