@@ -819,14 +819,7 @@ std::unique_ptr<cMalli> frmNewTulosJaTase::NewModel(int Tyyppi) {
     model->setNimi(Tyyppi == kTuloslaskelma
                        ? core::TranslateStr(QStringLiteral("frmNewTulosJaTase"), QStringLiteral("Uusi tuloslaskelmamalli"))
                        : core::TranslateStr(QStringLiteral("frmNewTulosJaTase"), QStringLiteral("Uusi tasemalli")));
-    model->Save(true);
     return model;
-}
-
-void frmNewTulosJaTase::AddNewModel(int Tyyppi) {
-    sys::cMouseCursor cursor;
-    cursor.SetCursor(this, sys::kPointerHourglass);
-    ShowModel(NewModel(Tyyppi));
 }
 
 void frmNewTulosJaTase::ReloadShownRecords() {

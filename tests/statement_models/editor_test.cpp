@@ -276,10 +276,11 @@ TEST_F(Editor, NewMakesModelsAndRows) {
     EXPECT_EQ(rowNumber(child, "mrmaID"), model);
     EXPECT_EQ(rowNumber(child, "mrGroupOrder"), 1);
     EXPECT_EQ(rowText(child, "mrSaldoPuoli"), "K");
-    EXPECT_EQ(rowText(child, "mrTilit"), "");  // shown, its blank list became empty
+    EXPECT_EQ(rowText(child, "mrTilit"), " ");
 
     click(w, w.RootTulos());
     w.cUusi->click();
+    EXPECT_EQ(rowText(child, "mrTilit"), "");  // shown, its blank list became empty, stored by the next command
     EXPECT_EQ(w.CurModel().Nimi(), "Uusi tuloslaskelmamalli");
     EXPECT_EQ(w.CurModel().Tyyppi(), kTuloslaskelma);
     EXPECT_EQ(childKeys(w.RootTulos()).size(), 2);
