@@ -7,6 +7,7 @@
 #include "modelfixture.h"
 #include "statement_models/frmnewtulosjatase.h"
 #include "statement_models/frmtarkistamallit.h"
+#include "statement_models/frmtarkistusvirheet.h"
 #include "support/faultfs.h"
 
 #include <QAction>
@@ -25,6 +26,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <cstdio>
 
 using namespace statement_models;
@@ -34,8 +36,10 @@ namespace {
 // One command of the editor that writes several rows, run on the book
 // args[0] as the user runs it: "tase" a new balance model, "rivi" a new row
 // below a row, "poista" the delete of a model whose row is shown, "siirto"
-// a row dragged onto a row of the other side. Prints each message shown
-// but the question, then "puu" and the keys of the tree's nodes.
+// a row dragged onto a row of the other side, "saldot" the balance sides of
+// both models corrected from the check window. Prints each message shown but
+// the questions and the correction's "done", then "puu" and the keys of the
+// tree's nodes.
 KV_TEST_CHILD(modelCommand) {
     sys::SetAppPath(QFileInfo(args.value(0)).path());
     core::resetGlobals();
@@ -44,8 +48,10 @@ KV_TEST_CHILD(modelCommand) {
     ui::DialogScope scope(&dialogs);
     core::DatabasePath = args.value(0);
     const QString command = args.value(1);
-    if (command == QLatin1String("poista"))
-        dialogs.expectMessage(QStringLiteral("Poistetaanko näytössä oleva malli?"), ui::Answer::Yes);
+    const QStringList untold{QStringLiteral("Poistetaanko näytössä oleva malli?"), QStringLiteral("Tämä toiminto"),
+                             QStringLiteral("Korjaukset tehty.")};
+    if (command == QLatin1String("poista")) dialogs.expectMessage(untold[0], ui::Answer::Yes);
+    if (command == QLatin1String("saldot")) dialogs.expectMessage(untold[1], ui::Answer::Yes);
     auto& w = ui::Forms::show<frmNewTulosJaTase>();
     auto choose = [&](QTreeWidgetItem* n) {
         w.tvMalli->setCurrentItem(n);
@@ -69,10 +75,13 @@ KV_TEST_CHILD(modelCommand) {
             w.tvMalli->setDropHighlight(w.NodeByKey(QStringLiteral("mr125")));
             w.tvMalli->onDrop();
             w.tvMalli->onCompleteDrag();
+        } else if (command == QLatin1String("saldot")) {
+            ui::Forms::show<frmTarkistusVirheet>().mKorjausSaldopuoli->trigger();
         }
     }
     for (const QString& text : dialogs.shownTexts())
-        if (!text.startsWith(QStringLiteral("Poistetaanko"))) std::printf("%s\n", QString(text).replace(QLatin1Char('\n'), QLatin1Char('|')).toUtf8().constData());
+        if (std::none_of(untold.begin(), untold.end(), [&](const QString& u) { return text.startsWith(u); }))
+            std::printf("%s\n", QString(text).replace(QLatin1Char('\n'), QLatin1Char('|')).toUtf8().constData());
     QStringList keys;
     for (QTreeWidgetItemIterator it(w.tvMalli); *it; ++it)
         if (!frmNewTulosJaTase::KeyOf(*it).isEmpty()) keys << frmNewTulosJaTase::KeyOf(*it);
@@ -361,7 +370,9 @@ TEST_F(Editor, NewMakesModelsAndRows) {
 // a command that tells nothing has done its work, one that tells of a failure
 // none of it; and the tree shows what the book holds.
 TEST_F(Editor, WhateverFileCallFailsACommandLeavesTheModelsAsBeforeOrAsAfter) {
-    makeBook();
+    // A side wrong in each model, for the correction.
+    makeBook(QStringLiteral("UPDATE mr SET mrSaldoPuoli = 'D' WHERE mrID = 2;\n"
+                            "UPDATE mr SET mrSaldoPuoli = 'K' WHERE mrID = 105;\n"));
     core::DBCon().SuljeDB();
     const QString master = tmp.file(QStringLiteral("malli.mdb"));
     ASSERT_TRUE(QFile::rename(core::DatabasePath, master));
@@ -396,7 +407,7 @@ TEST_F(Editor, WhateverFileCallFailsACommandLeavesTheModelsAsBeforeOrAsAfter) {
     };
     fresh();
     const QStringList before = models().rows;
-    for (const char* command : {"tase", "rivi", "poista", "siirto"}) {
+    for (const char* command : {"tase", "rivi", "poista", "siirto", "saldot"}) {
         SCOPED_TRACE(command);
         fresh();
         const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("modelCommand", {book, command}, run.path(), {});
