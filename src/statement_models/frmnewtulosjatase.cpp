@@ -339,8 +339,8 @@ void frmNewTulosJaTase::connectEvents() {
     };
     on(cUusi, &frmNewTulosJaTase::Uusi);
     on(mUusi, &frmNewTulosJaTase::Uusi);
-    on(cTallenna, &frmNewTulosJaTase::Tallenna);
-    on(mTallenna, &frmNewTulosJaTase::Tallenna);
+    for (QObject* control : std::initializer_list<QObject*>{cTallenna, mTallenna})
+        ui::Events::of(control).onClick([this] { run([this] { Tallenna(); }); });
     on(cPoista, &frmNewTulosJaTase::Poista);
     on(mPoista, &frmNewTulosJaTase::Poista);
     on(cSelaa, &frmNewTulosJaTase::Selaa);
@@ -487,9 +487,12 @@ void frmNewTulosJaTase::Unload() {
 }
 
 bool frmNewTulosJaTase::StorePendingEdits() {
-    // An error reaches the caller: the book is then left alone.
-    if (!curModelRow_->IsEmpty()) curModelRow_->Save(false);
-    if (!curModel_->IsEmpty()) curModel_->Save(false);
+    // The row and the model together or neither; an error reaches the
+    // caller: the book is then left alone. Not known whether stored: the
+    // book is read again, and the caller goes no further.
+    QString diskError;
+    if (!stored([this] { StoreEdits(*curModel_, *curModelRow_); }, diskError)) return false;
+    if (!diskError.isEmpty()) core::ShowInfo(diskError);
     return true;
 }
 
@@ -823,7 +826,9 @@ std::unique_ptr<cMalli> frmNewTulosJaTase::NewModel(int Tyyppi) {
 }
 
 void frmNewTulosJaTase::ReloadShownRecords() {
-    Tallenna();
+    // Not known whether the pending changes were stored: the book was read
+    // again already.
+    if (!Tallenna()) return;
     if (!curModel_->IsEmpty() && curModel_->id() != 0) {
         auto model = std::make_unique<cMalli>();
         if (!model->Read(curModel_->id())) model->setIsEmpty(true);

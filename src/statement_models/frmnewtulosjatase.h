@@ -134,8 +134,10 @@ public:
     // ---- Commands (the buttons and menu items run these).
     void tvMalli_Click();
     void Uusi();
-    // Saves the shown row and model when changed (cTallenna_Click).
-    void Tallenna();
+    // Saves the shown row and model when changed (cTallenna_Click), in one
+    // transaction; false when the caller should go no further (see
+    // StorePendingEdits).
+    bool Tallenna();
     void Poista();
     void Selaa();
     void Peru();

@@ -68,7 +68,7 @@ void frmNewTulosJaTase::Uusi() {
 
     // What was typed is stored first, as choosing another node stores it:
     // the new rows are then the only work of the command.
-    StorePendingEdits();
+    if (!StorePendingEdits()) return;
     sys::cMouseCursor cursor;
     cursor.SetCursor(this, sys::kPointerHourglass);
 
@@ -220,12 +220,11 @@ void frmNewTulosJaTase::Poista() {
 
 // ================================================================ save, undo, browse, close
 
-void frmNewTulosJaTase::Tallenna() {
+bool frmNewTulosJaTase::Tallenna() {
     sys::cMouseCursor cursor;
     cursor.SetCursor(this, sys::kPointerHourglass);
     if (!cmbTuloslaskelma->isHidden()) TuloslaskelmaLostFocus();
-    curModelRow_->Save(false);
-    curModel_->Save(false);
+    return StorePendingEdits();
 }
 
 void frmNewTulosJaTase::Peru() {
@@ -373,7 +372,7 @@ void frmNewTulosJaTase::tvMalli_OLEDragDrop() {
 
     // What was typed is stored first: the row shown, let go after the move,
     // then has nothing to write over it.
-    StorePendingEdits();
+    if (!StorePendingEdits()) return;
     auto row = std::make_unique<cMalliRivi>();
     if (!row->Read(idOf(dragged))) return;
     if (ontoRow) {

@@ -123,7 +123,7 @@ void frmTarkistusVirheet::KorjaaSaldopuoli() {
     // never writes an old side back.
     frmNewTulosJaTase* editor = ui::Forms::find<frmNewTulosJaTase>();
     if (editor && !editor->isLoaded()) editor = nullptr;
-    if (editor) editor->Tallenna();
+    if (editor && !editor->Tallenna()) return;
     // Both models are corrected together or neither.
     QList<long> models;
     for (long maID : {tulos, tase})

@@ -56,6 +56,18 @@ void deleting(State& r, const Del& del) {
 
 }  // namespace
 
+void StoreEdits(cMalli& model, cMalliRivi& row) {
+    dao::Database db = BookTie::open();
+    keepingState(model.r_, [&] {
+        keepingState(row.r_, [&] {
+            dao::InTransaction(db, [&] {
+                row.Save(false);
+                model.Save(false);
+            });
+        });
+    });
+}
+
 void StoreNew(cMalli* newModel, const std::vector<cMalliRivi*>& rows, bool afterSiblings) {
     auto drop = [&] {
         if (newModel) newModel->setIsEmpty(true);

@@ -26,6 +26,14 @@
 namespace statement_models {
 
 class cMalliRivi;
+class cMalli;
+
+// Stores the pending changes of a model and of a row together, the row
+// first, in one transaction: whole or not at all. After a failure both are
+// as they were (their changes still pending); after StoredDespiteDiskError
+// both are stored; after CommitOutcomeUnknown both are placeholders. The
+// error goes on.
+void StoreEdits(cMalli& model, cMalliRivi& row);
 
 // Model types (maTyyppi).
 using core::kTase;
@@ -84,6 +92,7 @@ public:
     std::unique_ptr<cMalliRivi> NewModelRow(const QString& sTeksti, long lGroupOrder, const QString& sSaldoPuoli) const;
 
 private:
+    friend void StoreEdits(cMalli& model, cMalliRivi& row);
     struct Values {
         QString Nimi = QStringLiteral(" ");
         int Tyyppi = kTuloslaskelma;
@@ -184,6 +193,7 @@ public:
 
 private:
     friend class cMalli;
+    friend void StoreEdits(cMalli& model, cMalliRivi& row);
     struct Values {
         long MalliId = 0;
         QString SaldoPuoli;
