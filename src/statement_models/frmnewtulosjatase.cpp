@@ -478,6 +478,12 @@ void frmNewTulosJaTase::ShowBookAfresh() {
 }
 
 void frmNewTulosJaTase::Unload() {
+    // The row and the model shown are stored together. When that fails the
+    // user is told, and the window goes all the same, writing neither again.
+    if (!run([this] { StorePendingEdits(); })) {
+        curModelRow_->setIsEmpty(true);
+        curModel_->setIsEmpty(true);
+    }
     releaseHeld(curModelRow_);
     releaseHeld(curModel_);
     curModel_ = std::make_unique<cMalli>();
@@ -652,6 +658,9 @@ void frmNewTulosJaTase::tvMalli_Click() {
         EnableNew();
         return;
     }
+    // What was typed on the row and the model shown is stored together
+    // before they are let go; when it cannot be, they stay shown.
+    if (!StorePendingEdits()) return;
     EnableModelCommands();
     // A node whose row or model is no longer in the book shows nothing, so
     // that nothing typed can make a new one.

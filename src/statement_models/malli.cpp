@@ -57,6 +57,8 @@ void deleting(State& r, const Del& del) {
 }  // namespace
 
 void StoreEdits(cMalli& model, cMalliRivi& row) {
+    // Nothing to write: the book is not touched.
+    if ((model.IsEmpty() || !model.isDirty()) && (row.IsEmpty() || !row.isDirty())) return;
     dao::Database db = BookTie::open();
     keepingState(model.r_, [&] {
         keepingState(row.r_, [&] {

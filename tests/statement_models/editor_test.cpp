@@ -37,7 +37,8 @@ namespace {
 // args[0] as the user runs it: "tase" a new balance model, "rivi" a new row
 // below a row, "poista" the delete of a model whose row is shown, "siirto"
 // a row dragged onto a row of the other side, "tallenna" a row and its model
-// changed and saved, "saldot" the balance sides of
+// changed and saved, "valinta" the same stored as a row of another model is
+// chosen, "saldot" the balance sides of
 // both models corrected from the check window. Prints each message shown but
 // the questions and the correction's "done", then "puu" and the keys of the
 // tree's nodes.
@@ -76,11 +77,14 @@ KV_TEST_CHILD(modelCommand) {
             w.tvMalli->setDropHighlight(w.NodeByKey(QStringLiteral("mr125")));
             w.tvMalli->onDrop();
             w.tvMalli->onCompleteDrag();
-        } else if (command == QLatin1String("tallenna")) {
+        } else if (command == QLatin1String("tallenna") || command == QLatin1String("valinta")) {
             choose(n104);
             w.tOtsake->setText(QStringLiteral("Muutettu rivi"));
             w.tMallinNimi->setText(QStringLiteral("Muutettu tase"));
-            w.cTallenna->click();
+            if (command == QLatin1String("tallenna"))
+                w.cTallenna->click();
+            else
+                choose(w.NodeByKey(QStringLiteral("mr9")));
         } else if (command == QLatin1String("saldot")) {
             ui::Forms::show<frmTarkistusVirheet>().mKorjausSaldopuoli->trigger();
         }
@@ -413,7 +417,7 @@ TEST_F(Editor, WhateverFileCallFailsACommandLeavesTheModelsAsBeforeOrAsAfter) {
     };
     fresh();
     const QStringList before = models().rows;
-    for (const char* command : {"tase", "rivi", "poista", "siirto", "tallenna", "saldot"}) {
+    for (const char* command : {"tase", "rivi", "poista", "siirto", "tallenna", "valinta", "saldot"}) {
         SCOPED_TRACE(command);
         fresh();
         const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("modelCommand", {book, command}, run.path(), {});
