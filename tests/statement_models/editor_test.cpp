@@ -376,7 +376,7 @@ TEST_F(Editor, NewMakesModelsAndRows) {
 // Each command that writes several rows, with each of its file calls failing
 // once, twice or from then on as a full disk, a file system gone read-only or
 // a failing disk fails it: the models, read again without the fault, are
-// exactly as before the command or as it leaves them, never a part of it;
+// exactly as before the command or as it leaves them, never only some of it;
 // a command that tells nothing has done its work, one that tells of a failure
 // none of it; and the tree shows what the book holds.
 TEST_F(Editor, WhateverFileCallFailsACommandLeavesTheModelsAsBeforeOrAsAfter) {
