@@ -204,10 +204,8 @@ QString workFileFor(sqlite3* h, const QString& target) {
     }
 }
 
-// The full integrity check; firstFault, when given, gets the first fault
-// found (or the engine's message when the check could not run); unread, when
-// given, whether a page the disk failed to read kept it from its end, which
-// is no damage found.
+// The full integrity check; firstFault, when given, gets the first fault found (or the engine's message when the
+// check could not run); unread, when given, whether a page the disk failed to read was among them: no damage found.
 bool integrityOk(sqlite3* h, QString* firstFault = nullptr, bool* unread = nullptr) {
     sqlite3_stmt* s = nullptr;
     bool ok = false;
@@ -675,9 +673,8 @@ std::optional<std::pair<FileState, RepairReport>> readRepairMark(sqlite3* h) {
     return std::make_pair(file, report);
 }
 
-// Marks the copy in the work file and checks it whole, its work counted in bounded. The copy is the program's own,
-// made of what it read of the damaged book: one that does not open or read back whole is the disk's doing
-// (DiskError), never a damaged book's that no repair can serve.
+// Marks the copy in the work file and checks it whole, its work counted in bounded. The copy is the program's own:
+// one that does not open or read back whole is the disk's doing (DiskError), never a book no repair can serve.
 bool markAndCheck(const QString& work, const FileState& damaged, const RepairReport& report, BoundedWork& bounded) {
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> h(nullptr, sqlite3_close_v2);
     bool ok = false;
@@ -809,10 +806,12 @@ void DBEngine::CheckIntegrity(const QString& path) {
     sqlite3* h = openPrivate(path, true, &work);
     QString fault;
     bool unread = false;
-    const bool ok = integrityOk(h, &fault, &unread);
-    // A check the book's own definitions keep from running (a value or a
-    // pattern beyond the bounds) finds no damage.
+    bool ok = integrityOk(h, &fault, &unread);
+    // A check the book's own definitions keep from running (a value or a pattern beyond the bounds) finds no damage.
     if (!ok && !work.stopped()) refuseWhatTheBookAsks(h, sqlite3_extended_errcode(h), path);
+    // Nor does one that a read the disk failed stopped: a file that does not read whole is the disk's, and one that
+    // does is checked once more.
+    if (!ok && !unread && !work.stopped()) ok = !(unread = !readsWhole(path)) && integrityOk(h, &fault, &unread);
     sqlite3_close_v2(h);
     work.raiseIfStopped(path);
     if (unread) raise(err::DiskError, path);

@@ -149,6 +149,8 @@ int fileErrorNumber(int rc, int sysErrno, const QString& book = QString());
 // Whether a line of the engine's integrity check names a page the disk
 // failed to read: that is no damage found.
 bool unreadPage(const QByteArray& line);
+// Whether every byte of the file at path can be read now.
+bool readsWhole(const QString& path);
 // Why a file that is there cannot be opened for writing: a disk that takes
 // no writes, no permission, or (when the system lets it be written) a disk
 // that failed.

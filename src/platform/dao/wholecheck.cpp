@@ -272,6 +272,15 @@ bool leftWhole(sqlite3* h, const WholeMark& mark) {
 
 QStringList Database::takeRemadeIndexes() { return std::exchange(impl().connection().whole.remade, QStringList()); }
 
+bool readsWhole(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    char buffer[1 << 16];
+    for (qint64 n = 1; n != 0;)
+        if ((n = f.read(buffer, sizeof buffer)) < 0) return false;
+    return true;
+}
+
 bool unreadPage(const QByteArray& line) {
     // The check names such a page by its error code, or, in the free list,
     // as a page it failed to get.
