@@ -363,6 +363,27 @@ void tellSavedElsewhere() {
                                                      "uudelleen, jos haluat ne käyttöön.")));
 }
 
+bool commitOutcomeUnknown(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const dao::DaoError& e) {
+        return e.number() == dao::err::CommitOutcomeUnknown;
+    } catch (...) {
+        return false;
+    }
+}
+
+// The save's book part whose commit the disk left unknown reaches the
+// window only when the save does not stand: the ini file was not written,
+// and the book's settings read as they were.
+QString notStandingText() {
+    return core::TranslateStr(QStringLiteral("frmAsetukset"),
+                              QStringLiteral("Levy ilmoitti virheestä, kun asetuksia tallennettiin kirjanpitoon, "
+                                             "eikä asetustiedostoa kirjoitettu. Kirjanpidon asetukset ovat "
+                                             "ennallaan.")) +
+           QStringLiteral(" (%1)").arg(dao::err::CommitOutcomeUnknown);
+}
+
 // yearStored: the save comes after a change of year whose new year is in
 // the book already; what was stored is told apart from what was not.
 void tellSaveFailed(std::exception_ptr error, bool yearStored) {
@@ -375,7 +396,11 @@ void tellSaveFailed(std::exception_ptr error, bool yearStored) {
                    : core::TranslateStr(QStringLiteral("frmAsetukset"),
                                         QStringLiteral("Asetusten tallentaminen ei onnistunut, eikä asetuksiin "
                                                        "tehty muutoksia."));
-    core::ShowCritical(notStored + kCrLf + errorText(error));
+    core::ShowCritical(notStored + kCrLf + (commitOutcomeUnknown(error) ? notStandingText() : errorText(error)));
+}
+
+QString savedDespiteDiskErrorText() {
+    return core::TranslateStr(QStringLiteral("frmAsetukset"), QStringLiteral("Asetukset tallennettiin."));
 }
 
 QString iniPurposeText() {
@@ -440,6 +465,15 @@ bool frmAsetukset::writeStores(dao::Database& db, const Entered& v) {
             showStoresAgain();
             return false;
         }
+    } catch (const dao::DaoError& e) {
+        // Saved, though the disk failed as the book was written: told with
+        // the disk's error, and the save done.
+        if (e.number() != dao::err::StoredDespiteDiskError) {
+            core::CurrentSettings = before;
+            tellSaveFailed(std::current_exception(), yearStored_);
+            return false;
+        }
+        core::ShowInfo(savedDespiteDiskErrorText() + kCrLf + e.description());
     } catch (const std::exception&) {
         core::CurrentSettings = before;
         tellSaveFailed(std::current_exception(), yearStored_);
@@ -610,12 +644,35 @@ bool frmAsetukset::storeNewYearDates() {
                                  core::EdTilikausiLoppu);
         db.Close();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         closeQuietly(db);
+        // Stored though the disk failed as they were committed (read again
+        // when that was not known): told with the disk's error, and never
+        // written a second time.
+        const auto* d = dynamic_cast<const dao::DaoError*>(&e);
+        const int number = d ? d->number() : 0;
+        if (number == dao::err::StoredDespiteDiskError ||
+            (number == dao::err::CommitOutcomeUnknown && newYearInBook())) {
+            core::ShowInfo(d->description());
+            return true;
+        }
         core::ShowCritical(core::TranslateStr(QStringLiteral("frmAsetukset"),
                                               QStringLiteral("Uuden tilikauden päivämäärien tallentaminen ei "
                                                              "onnistunut:")) +
                            kCrLf + errorText(std::current_exception()));
+        return false;
+    }
+}
+
+bool frmAsetukset::newYearInBook() {
+    dao::Database db;
+    try {
+        db = dao::DBEngine::OpenDatabase(core::DatabasePath, true);
+        const bool held = core::TilikausiEnnallaan(db, core::TilikausiAlku, core::TilikausiLoppu);
+        db.Close();
+        return held;
+    } catch (const std::exception&) {
+        closeQuietly(db);
         return false;
     }
 }

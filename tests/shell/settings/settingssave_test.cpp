@@ -15,6 +15,7 @@
 #include "reportctl/frmdates.h"
 #include "reportctl/frmtulostus.h"
 #include "support/child.h"
+#include "support/faultfs.h"
 #include "support/iniheld.h"
 #include "support/pendingedit.h"
 #include "support/writetrace.h"
@@ -39,7 +40,7 @@ using ui::Answer;
 // Another copy's start, as far as its settings: the ini file's and its book's.
 void loadSettingsAsAnotherCopy() {
     core::LoadIniSettings();
-    dao::Database db = dao::DBEngine::OpenDatabase(core::DatabasePath);
+    dao::Database db = dao::DBEngine::OpenDatabase(core::DatabasePath, true);
     core::LoadDatabaseSettings(db);
     db.Close();
 }
@@ -47,6 +48,8 @@ void loadSettingsAsAnotherCopy() {
 // The settings window's save as a program that a crash may stop: the
 // program folder args[0], the new backup folder args[1]; the backup folder,
 // the multi-book option, the e-mail address and the older models changed.
+// With args[2] "kertoo": whether the window closed saved, then each message
+// shown (its line breaks as " | "), a line each.
 KV_TEST_CHILD(settingsSave) {
     sys::SetAppPath(args.value(0));
     core::resetGlobals();
@@ -64,7 +67,13 @@ KV_TEST_CHILD(settingsSave) {
     ui::Forms::destroyAll();
     QFile out;
     out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    out.write(saved && dialogs.shown().isEmpty() ? "tallennettu\n" : "ei tallennettu\n");
+    if (args.value(2) != QLatin1String("kertoo")) {
+        out.write(saved && dialogs.shown().isEmpty() ? "tallennettu\n" : "ei tallennettu\n");
+        return 0;
+    }
+    out.write(saved ? "tallennettu\n" : "ei tallennettu\n");
+    for (QString text : dialogs.shownTexts())
+        out.write(text.replace(QStringLiteral("\r\n"), QStringLiteral(" | ")).toUtf8() + '\n');
     return 0;
 }
 
@@ -240,7 +249,7 @@ TEST_F(SettingsSaveTest, SaveWritesBothStoresAndRefreshesTheProgram) {
 // with no work file of the ini file left. A save made after the kill by a
 // version of the program from before the kept settings (which starts on the
 // stores as they are and knows nothing of a save cut short) stands.
-TEST_F(SettingsSaveTest, ASaveKilledAtAnyWritePointStartsNextAsTheOneSaveOrTheOther) {
+TEST_F(SettingsSaveTest, ASaveKilledOrFailedByTheDiskAtAnyPointStandsAsTheOneSaveOrTheOther) {
     ui::Forms::destroyAll();
     core::DBCon().SuljeDB();
     const QByteArray iniBefore = iniBytes(), bookBefore = bookBytes();
@@ -312,6 +321,30 @@ TEST_F(SettingsSaveTest, ASaveKilledAtAnyWritePointStartsNextAsTheOneSaveOrTheOt
         }
     }
     EXPECT_GT(point, 4);
+
+    // The disk failing at any counted call of the save (the book, its work
+    // file, the ini file and its own): the one save or the other, as the
+    // next start reads it, and the window closed as saved exactly when the
+    // save stands; a save that does not stand is told.
+    putBack();
+    const kvtest::FaultedRun clean =
+        kvtest::runChildWithFileFault("settingsSave", {app, newBackup, "kertoo"}, tmp.path(), std::nullopt);
+    ASSERT_EQ(clean.lines, QList<QByteArray>{"tallennettu"}) << clean.errors.constData();
+    for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size(), 80)) {
+        SCOPED_TRACE(fault.describe(clean.calls).toStdString());
+        putBack();
+        const kvtest::FaultedRun run =
+            kvtest::runChildWithFileFault("settingsSave", {app, newBackup, "kertoo"}, tmp.path(), fault);
+        ASSERT_TRUE(run.finished) << run.errors.constData();
+        const QStringList read = nextStart();
+        const QByteArray told = run.lines.join('\n');
+        EXPECT_TRUE(read == earlier || read == saved) << read.join(u'|').toStdString();
+        EXPECT_EQ(run.lines.value(0) == "tallennettu", read == saved) << told.constData();
+        // A message says the settings were stored exactly when they were.
+        if (run.lines.size() > 1 || read != saved) {
+            EXPECT_EQ(told.contains("tallennettiin"), read == saved) << told.constData();
+        }
+    }
 }
 
 // This copy's save comes to the book while another program holds it: a
