@@ -368,6 +368,17 @@ private:
     QString path_;
 };
 
+// The disk's own error that the error of a commit names (its standard
+// text's argument).
+QString diskCause(const dao::DaoError& e) {
+    const QString form = dao::errorText(e.number(), QStringLiteral("\x01"));
+    const qsizetype at = form.indexOf(QChar(1));
+    const QString before = form.left(at), after = form.mid(at + 1);
+    const QString& text = e.description();
+    if (at < 0 || !text.startsWith(before) || !text.endsWith(after)) return text;
+    return text.mid(before.size(), text.size() - before.size() - after.size());
+}
+
 // Whether the book part of the save stamp is in the book, read after a
 // commit whose outcome was not known; false when the book cannot be read.
 bool bookHoldsSave(const dao::Database& db, const QString& stamp) {
@@ -439,7 +450,10 @@ SaveResult SaveAllSettings(dao::Database& db, const std::optional<std::pair<dao:
         // back what it kept), so one that cannot be read raises the commit's
         // error, and the book part is never written a second time.
         if (e.number() == dao::err::CommitOutcomeUnknown && !bookHoldsSave(db, stamp)) throw;
-        diskError.emplace(dao::err::StoredDespiteDiskError, e.description());
+        diskError.emplace(dao::err::StoredDespiteDiskError,
+                          e.number() == dao::err::StoredDespiteDiskError
+                              ? e.description()
+                              : dao::errorText(dao::err::StoredDespiteDiskError, diskCause(e)));
     }
     fso::WritePoint("settings", db.name());
     writeIniPart(db, stamp);

@@ -378,9 +378,8 @@ bool commitOutcomeUnknown(std::exception_ptr error) {
 // and the book's settings read as they were.
 QString notStandingText() {
     return core::TranslateStr(QStringLiteral("frmAsetukset"),
-                              QStringLiteral("Levy ilmoitti virheestä, kun asetuksia tallennettiin kirjanpitoon, "
-                                             "eikä asetustiedostoa kirjoitettu. Kirjanpidon asetukset ovat "
-                                             "ennallaan.")) +
+                              QStringLiteral("Levy ilmoitti virheestä kirjanpidon kirjoituksen lopussa, eikä "
+                                             "asetustiedostoa kirjoitettu. Kirjanpidon asetukset ovat ennallaan.")) +
            QStringLiteral(" (%1)").arg(dao::err::CommitOutcomeUnknown);
 }
 

@@ -330,11 +330,24 @@ TEST_F(SettingsSaveTest, ASaveKilledOrFailedByTheDiskAtAnyPointStandsAsTheOneSav
     const kvtest::FaultedRun clean =
         kvtest::runChildWithFileFault("settingsSave", {app, newBackup, "kertoo"}, tmp.path(), std::nullopt);
     ASSERT_EQ(clean.lines, QList<QByteArray>{"tallennettu"}) << clean.errors.constData();
-    for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size(), 80)) {
-        SCOPED_TRACE(fault.describe(clean.calls).toStdString());
+    std::vector<std::pair<kvtest::FileFault, kvtest::FileCalls>> faults;
+    for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size(), 80))
+        faults.push_back({fault, kvtest::FileCalls::Writes});
+    // The outcome of the book part's commit not known: the disk fails as the
+    // commit ends and again as its outcome is read; the book is then read
+    // again, or cannot be.
+    putBack();
+    const kvtest::FaultedRun all = kvtest::runChildWithFileFault("settingsSave", {app, newBackup, "kertoo"}, tmp.path(),
+                                                                 std::nullopt, kvtest::FileCalls::All);
+    const long commitEnds = all.calls.indexOf(QStringLiteral("delete ") + book + QStringLiteral("-journal")) + 2;
+    ASSERT_GT(commitEnds, 2);
+    faults.push_back({{commitEnds, kvtest::FileFault::Mode::Once, EIO, {commitEnds + 1}}, kvtest::FileCalls::All});
+    faults.push_back({{commitEnds, kvtest::FileFault::Mode::FromThenOn, EIO}, kvtest::FileCalls::All});
+    for (const auto& [fault, kinds] : faults) {
+        SCOPED_TRACE(fault.describe(kinds == kvtest::FileCalls::All ? all.calls : clean.calls).toStdString());
         putBack();
         const kvtest::FaultedRun run =
-            kvtest::runChildWithFileFault("settingsSave", {app, newBackup, "kertoo"}, tmp.path(), fault);
+            kvtest::runChildWithFileFault("settingsSave", {app, newBackup, "kertoo"}, tmp.path(), fault, kinds);
         ASSERT_TRUE(run.finished) << run.errors.constData();
         const QStringList read = nextStart();
         const QByteArray told = run.lines.join('\n');
