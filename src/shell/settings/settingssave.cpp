@@ -332,10 +332,15 @@ bool frmAsetukset::upgrade(dao::Database& db, bool quiet, bool saving) {
         if (!quiet) reportUpgradeError(e, saving);
     } catch (const std::exception& e) {
         // Upgraded, though the disk failed as the upgrade was committed.
-        if (const auto* d = dynamic_cast<const dao::DaoError*>(&e);
-            d && d->number() == dao::err::StoredDespiteDiskError) {
+        const auto* d = dynamic_cast<const dao::DaoError*>(&e);
+        if (d && d->number() == dao::err::StoredDespiteDiskError) {
             if (!quiet) core::ShowInfo(d->description());
             return true;
+        }
+        // Not known whether it is in the book: the work stops there, told so.
+        if (d && d->number() == dao::err::CommitOutcomeUnknown) {
+            if (!quiet) core::ShowInfo((saving ? notSavedText() + kCrLf : QString()) + d->description());
+            return false;
         }
         if (!quiet)
             core::ShowCritical((saving ? notSavedText() + kCrLf : QString()) +
