@@ -200,9 +200,9 @@ private:
     void refreshMainWindow();
     bool storeNewYearDates();
     // Whether the book holds the program's current year, read again after
-    // a commit of it whose outcome was not known; false when it cannot be
+    // a commit of it whose outcome was not known; nothing when it cannot be
     // read.
-    bool newYearInBook();
+    std::optional<bool> newYearInBook();
     // The four year fields from the program's years; those shown are what
     // a save expects to find in the book.
     void showYear();

@@ -655,10 +655,16 @@ bool frmAsetukset::storeNewYearDates() {
         // written a second time.
         const auto* d = dynamic_cast<const dao::DaoError*>(&e);
         const int number = d ? d->number() : 0;
-        if (number == dao::err::StoredDespiteDiskError ||
-            (number == dao::err::CommitOutcomeUnknown && newYearInBook())) {
+        const std::optional<bool> held =
+            number == dao::err::CommitOutcomeUnknown ? newYearInBook() : std::optional<bool>(false);
+        if (number == dao::err::StoredDespiteDiskError || held == true) {
             core::ShowInfo(d->description());
             return true;
+        }
+        // Not known, the book unread: told so, and nothing more is written.
+        if (!held) {
+            core::ShowInfo(d->description());
+            return false;
         }
         core::ShowCritical(core::TranslateStr(QStringLiteral("frmAsetukset"),
                                               QStringLiteral("Uuden tilikauden päivämäärien tallentaminen ei "
@@ -668,7 +674,7 @@ bool frmAsetukset::storeNewYearDates() {
     }
 }
 
-bool frmAsetukset::newYearInBook() {
+std::optional<bool> frmAsetukset::newYearInBook() {
     dao::Database db;
     try {
         db = dao::DBEngine::OpenDatabase(core::DatabasePath, true);
@@ -677,7 +683,7 @@ bool frmAsetukset::newYearInBook() {
         return held;
     } catch (const std::exception&) {
         closeQuietly(db);
-        return false;
+        return std::nullopt;
     }
 }
 

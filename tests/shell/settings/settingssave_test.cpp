@@ -49,7 +49,8 @@ void loadSettingsAsAnotherCopy() {
 // program folder args[0], the new backup folder args[1]; the backup folder,
 // the multi-book option, the e-mail address and the older models changed.
 // With args[2] "kertoo": whether the window closed saved, then each message
-// shown (its line breaks as " | "), a line each.
+// shown (its line breaks as " | "), a line each; with args[3] "vaihtaa" the
+// save comes after a change of year that moves the year one on.
 KV_TEST_CHILD(settingsSave) {
     sys::SetAppPath(args.value(0));
     core::resetGlobals();
@@ -62,7 +63,17 @@ KV_TEST_CHILD(settingsSave) {
     w.chkMoniseuratuki->click();
     w.tEmail->setText(QStringLiteral("uusi@seura.example"));
     w.chkVanhatMallit->click();
-    w.cTallenna->click();
+    if (args.value(3) == QLatin1String("vaihtaa")) {
+        shell::RegisterOpener(QStringLiteral("frmKaudenVaihto"), [] {
+            core::EdTilikausiAlku = core::TilikausiAlku;
+            core::EdTilikausiLoppu = core::TilikausiLoppu;
+            core::TilikausiAlku = core::TilikausiAlku.addYears(1);
+            core::TilikausiLoppu = core::TilikausiLoppu.addYears(1);
+        });
+        w.cVaihdaTilikausi->click();
+    } else {
+        w.cTallenna->click();
+    }
     const bool saved = ui::Forms::find<shell::frmAsetukset>() == nullptr;
     ui::Forms::destroyAll();
     QFile out;
@@ -323,39 +334,51 @@ TEST_F(SettingsSaveTest, ASaveKilledOrFailedByTheDiskAtAnyPointStandsAsTheOneSav
     EXPECT_GT(point, 4);
 
     // The disk failing at any counted call of the save (the book, its work
-    // file, the ini file and its own): the one save or the other, as the
-    // next start reads it, and the window closed as saved exactly when the
-    // save stands; a save that does not stand is told.
-    putBack();
-    const kvtest::FaultedRun clean =
-        kvtest::runChildWithFileFault("settingsSave", {app, newBackup, "kertoo"}, tmp.path(), std::nullopt);
-    ASSERT_EQ(clean.lines, QList<QByteArray>{"tallennettu"}) << clean.errors.constData();
-    std::vector<std::pair<kvtest::FileFault, kvtest::FileCalls>> faults;
-    for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size(), 80))
-        faults.push_back({fault, kvtest::FileCalls::Writes});
-    // The outcome of the book part's commit not known: the disk fails as the
-    // commit ends and again as its outcome is read; the book is then read
-    // again, or cannot be.
-    putBack();
-    const kvtest::FaultedRun all = kvtest::runChildWithFileFault("settingsSave", {app, newBackup, "kertoo"}, tmp.path(),
-                                                                 std::nullopt, kvtest::FileCalls::All);
-    const long commitEnds = all.calls.indexOf(QStringLiteral("delete ") + book + QStringLiteral("-journal")) + 2;
-    ASSERT_GT(commitEnds, 2);
-    faults.push_back({{commitEnds, kvtest::FileFault::Mode::Once, EIO, {commitEnds + 1}}, kvtest::FileCalls::All});
-    faults.push_back({{commitEnds, kvtest::FileFault::Mode::FromThenOn, EIO}, kvtest::FileCalls::All});
-    for (const auto& [fault, kinds] : faults) {
-        SCOPED_TRACE(fault.describe(kinds == kvtest::FileCalls::All ? all.calls : clean.calls).toStdString());
+    // file, the ini file and its own), alone or after a change of year: the
+    // one save or the other, as the next start reads it, and the window
+    // closed as saved exactly when the save stands; a save that does not
+    // stand is told. The year is in the book exactly when not told failed.
+    for (const char* command : {"tallentaa", "vaihtaa"}) {
+        const bool changesYear = QByteArray(command) == "vaihtaa";
+        const QStringList args{app, newBackup, "kertoo", command};
         putBack();
-        const kvtest::FaultedRun run =
-            kvtest::runChildWithFileFault("settingsSave", {app, newBackup, "kertoo"}, tmp.path(), fault, kinds);
-        ASSERT_TRUE(run.finished) << run.errors.constData();
-        const QStringList read = nextStart();
-        const QByteArray told = run.lines.join('\n');
-        EXPECT_TRUE(read == earlier || read == saved) << read.join(u'|').toStdString();
-        EXPECT_EQ(run.lines.value(0) == "tallennettu", read == saved) << told.constData();
-        // A message says the settings were stored exactly when they were.
-        if (run.lines.size() > 1 || read != saved) {
-            EXPECT_EQ(told.contains("tallennettiin"), read == saved) << told.constData();
+        const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("settingsSave", args, tmp.path(), std::nullopt);
+        ASSERT_EQ(clean.lines, QList<QByteArray>{"tallennettu"}) << clean.errors.constData();
+        std::vector<std::pair<kvtest::FileFault, kvtest::FileCalls>> faults;
+        for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size(), changesYear ? 20 : 80))
+            faults.push_back({fault, kvtest::FileCalls::Writes});
+        // The first commit's end (the new year's, or the save's book part):
+        // the disk failing there, and for its outcome not known, again as it
+        // is read; the book is then read again, or cannot be.
+        putBack();
+        const kvtest::FaultedRun all =
+            kvtest::runChildWithFileFault("settingsSave", args, tmp.path(), std::nullopt, kvtest::FileCalls::All);
+        const QString journalGone = QStringLiteral("delete ") + book + QStringLiteral("-journal");
+        const long commitEnds = all.calls.indexOf(journalGone) + 2;
+        ASSERT_GT(commitEnds, 2);
+        faults.push_back({{clean.calls.indexOf(journalGone) + 2, kvtest::FileFault::Mode::Once, EIO},
+                          kvtest::FileCalls::Writes});
+        faults.push_back({{commitEnds, kvtest::FileFault::Mode::Once, EIO, {commitEnds + 1}}, kvtest::FileCalls::All});
+        faults.push_back({{commitEnds, kvtest::FileFault::Mode::FromThenOn, EIO}, kvtest::FileCalls::All});
+        for (const auto& [fault, kinds] : faults) {
+            SCOPED_TRACE(command + (": " + fault.describe(kinds == kvtest::FileCalls::All ? all.calls : clean.calls))
+                                       .toStdString());
+            putBack();
+            const kvtest::FaultedRun run = kvtest::runChildWithFileFault("settingsSave", args, tmp.path(), fault, kinds);
+            ASSERT_TRUE(run.finished) << run.errors.constData();
+            const QStringList read = nextStart();
+            const bool yearMoved = setting(book, QStringLiteral("TilikausiAlku")) == QStringLiteral("2032-07-01");
+            const QByteArray told = run.lines.join('\n');
+            EXPECT_TRUE(read == earlier || read == saved) << read.join(u'|').toStdString();
+            EXPECT_EQ(run.lines.value(0) == "tallennettu", read == saved) << told.constData();
+            if (changesYear) {
+                EXPECT_EQ(told.contains("tilikauden päivämäärien tallentaminen ei onnistunut"), !yearMoved)
+                    << told.constData();
+                EXPECT_TRUE(yearMoved || read == earlier) << told.constData();
+            } else if (run.lines.size() > 1 || read != saved) {
+                // A message says the settings were stored exactly when they were.
+                EXPECT_EQ(told.contains("tallennettiin"), read == saved) << told.constData();
+            }
         }
     }
 }
