@@ -332,13 +332,9 @@ void readBackUpgrade(dao::Database& db, const QStringList& before, const dao::Da
         throw commit;
     }
     if (now == before) return;
-    // The commit's text names the disk's error as its argument.
-    const QString form = dao::errorText(commit.number(), QStringLiteral("\x01"));
-    const qsizetype at = form.indexOf(QChar(1));
-    QString cause = commit.description();
-    if (at >= 0 && cause.startsWith(form.left(at)) && cause.endsWith(form.mid(at + 1)))
-        cause = cause.mid(at, cause.size() - form.size() + 1);
-    throw dao::DaoError(dao::err::StoredDespiteDiskError, dao::errorText(dao::err::StoredDespiteDiskError, cause));
+    throw dao::DaoError(dao::err::StoredDespiteDiskError,
+                        dao::errorText(dao::err::StoredDespiteDiskError,
+                                       dao::errorArgument(commit.number(), commit.description())));
 }
 
 }  // namespace

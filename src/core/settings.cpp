@@ -368,17 +368,6 @@ private:
     QString path_;
 };
 
-// The disk's own error that the error of a commit names (its standard
-// text's argument).
-QString diskCause(const dao::DaoError& e) {
-    const QString form = dao::errorText(e.number(), QStringLiteral("\x01"));
-    const qsizetype at = form.indexOf(QChar(1));
-    const QString before = form.left(at), after = form.mid(at + 1);
-    const QString& text = e.description();
-    if (at < 0 || !text.startsWith(before) || !text.endsWith(after)) return text;
-    return text.mid(before.size(), text.size() - before.size() - after.size());
-}
-
 // Whether the book part of the save stamp is in the book, read after a
 // commit whose outcome was not known; false when the book cannot be read.
 bool bookHoldsSave(const dao::Database& db, const QString& stamp) {
@@ -453,7 +442,7 @@ SaveResult SaveAllSettings(dao::Database& db, const std::optional<std::pair<dao:
         diskError.emplace(dao::err::StoredDespiteDiskError,
                           e.number() == dao::err::StoredDespiteDiskError
                               ? e.description()
-                              : dao::errorText(dao::err::StoredDespiteDiskError, diskCause(e)));
+                              : dao::errorText(dao::err::StoredDespiteDiskError, dao::errorArgument(e.number(), e.description())));
     }
     fso::WritePoint("settings", db.name());
     writeIniPart(db, stamp);
