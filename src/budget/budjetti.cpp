@@ -145,6 +145,34 @@ void cBudjetti::restore(const State& s) {
 
 // ---------------------------------------------------------------- the budget as a whole
 
+void TallennaRivit(const std::vector<cBudjetti*>& records, bool release) {
+    if (records.empty()) return;
+    std::vector<cBudjetti::State> before;
+    before.reserve(records.size());
+    for (const cBudjetti* r : records) before.push_back(r->state());
+    dao::Database db = core::DBCon().AvaaDB();
+    try {
+        dao::InTransaction(db, [&] {
+            for (cBudjetti* r : records) {
+                if (release)
+                    r->Release();
+                else
+                    r->Save(false);
+            }
+        });
+    } catch (const dao::DaoError& e) {
+        // Stored though the disk failed after the commit: the records hold
+        // what the book holds.
+        if (e.number() == dao::err::StoredDespiteDiskError) throw;
+        for (size_t i = 0; i < records.size(); ++i) records[i]->restore(before[i]);
+        throw;
+    } catch (...) {
+        // Nothing of it is in the book: the records are as they were.
+        for (size_t i = 0; i < records.size(); ++i) records[i]->restore(before[i]);
+        throw;
+    }
+}
+
 void PoistaBudjetti(long Kausi) {
     dao::Database db = core::DBCon().AvaaDB();
     dao::InTransaction(db, [&] { db.Execute(QStringLiteral("DELETE FROM bu WHERE ") + yearCondition(Kausi)); });

@@ -20,6 +20,7 @@
 #include "platform/dao/database.h"
 
 #include <array>
+#include <vector>
 
 namespace budget {
 
@@ -127,6 +128,13 @@ public:
 //
 // Each works on the book of the shared connection, whole or not at all;
 // database errors reach the caller.
+
+// Writes the records of the lines shown in one transaction, each saved (or,
+// when release, let go): whole or not at all. After a failure every record
+// is as it was before (its changes still pending); after
+// StoredDespiteDiskError they are stored as the book holds them. The error
+// goes on to the caller.
+void TallennaRivit(const std::vector<cBudjetti*>& records, bool release);
 
 // Deletes the budget of the year Kausi (kEdellinen, kTuleva; any other
 // value the current year): every row whose flag for that year is set.

@@ -12,6 +12,7 @@
 #include "core/ui/amountbox.h"
 #include "core/ui/helpers.h"
 #include "core/ui/translator.h"
+#include "platform/dao/error.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/events.h"
 #include "shell/openers.h"
@@ -553,35 +554,35 @@ bool frmBudjetti::LataaBudjetti(long maID, long Kausi, bool keepRow) {
 }
 
 bool frmBudjetti::writeLines(bool release) {
-    std::vector<cBudjetti::State> before;
-    before.reserve(records_.size());
-    for (const cBudjetti* r : records_) before.push_back(r->state());
-    dao::Database db;
-    QString failure;
     try {
-        db = core::DBCon().AvaaDB();
-        db.BeginTrans();
-        for (cBudjetti* r : records_) {
-            if (release)
-                r->Release();
-            else
-                r->Save(false);
-        }
-        db.CommitTrans();
+        TallennaRivit(records_, release);
         return true;
+    } catch (const dao::DaoError& e) {
+        // Stored though the disk failed after the commit: the user is told
+        // the disk's error, and the lines are written.
+        if (e.number() == dao::err::StoredDespiteDiskError) {
+            core::ShowInfo(e.description());
+            return true;
+        }
+        if (e.number() != dao::err::CommitOutcomeUnknown) {
+            showWriteError(e.description());
+            return false;
+        }
+        // Not known whether they are stored: nothing the lines hold is
+        // written again. Lines being let go are dropped, and the caller reads
+        // what it goes on to from the book; the lines kept are read again.
+        const QString told = e.description();
+        discardLines();
+        if (!release) {
+            LataaBudjetti(shownModel_, jakso_, true);
+            NaytaRivit();
+        }
+        core::ShowInfo(told);
+        return release;
     } catch (const std::exception&) {
-        failure = core::ErrorText(std::current_exception());
+        showWriteError(core::ErrorText(std::current_exception()));
+        return false;
     }
-    try {
-        if (!db.isNull() && db.isOpen() && db.transactionDepth() > 0) db.Rollback();
-    } catch (const dao::DaoError&) {
-        // A commit that failed has rolled back by itself; a rollback that fails
-        // too leaves the work to be undone as the connection closes. The user
-        // is told of the failed write below.
-    }
-    for (size_t i = 0; i < records_.size(); ++i) records_[i]->restore(before[i]);
-    showWriteError(failure);
-    return false;
 }
 
 void frmBudjetti::discardLines() {

@@ -171,7 +171,10 @@ private:
     // Writes the changed lines in one transaction, and with release lets
     // their records go (the caller then empties the lines). On a failure
     // nothing is written, the records are as they were, the error is shown
-    // and the result is false.
+    // and the result is false. Stored though the disk failed after the
+    // commit: the disk's error is told, and the result is true. Not known
+    // whether stored: the lines are dropped unwritten (those kept are read
+    // again from the book), the user is told, and the result is release.
     bool writeLines(bool release);
     // Lets the lines go without writing anything.
     void discardLines();

@@ -5,6 +5,7 @@
 
 #include "core/ui/helpers.h"
 #include "core/ui/translator.h"
+#include "platform/dao/error.h"
 #include "platform/sys/mousecursor.h"
 
 namespace budget {
@@ -31,15 +32,25 @@ void frmBudjetti::Poista() {
         break;
     }
     sys::cMouseCursor pointer;
+    QString diskError;
     if (core::AskYesNo(question) == ui::Answer::Yes) {
         pointer.SetCursor(this, sys::kPointerHourglass);
-        PoistaBudjetti(jakso_);
+        try {
+            PoistaBudjetti(jakso_);
+        } catch (const dao::DaoError& e) {
+            // Deleted though the disk failed after the commit, or not known
+            // whether deleted: either way the lines are read from the book
+            // below, and the user is told the disk's error.
+            if (e.number() != dao::err::StoredDespiteDiskError && e.number() != dao::err::CommitOutcomeUnknown) throw;
+            diskError = e.description();
+        }
         // The lines are of the year just deleted: what was typed on them
         // goes with it, and none of them writes its row back.
         discardLines();
     }
     LataaBudjetti(valittuMalli(), jakso_);
     NaytaRivit();
+    if (!diskError.isEmpty()) core::ShowInfo(diskError);
 }
 
 void frmBudjetti::KopioiNykyinenTulevaksi() {
@@ -80,17 +91,26 @@ void frmBudjetti::KopioiNykyinenTulevaksi() {
         pointer.SetCursor(this, sys::kPointerHourglass);
     }
 
+    QString told = core::TranslateStr(QStringLiteral("frmBudjetti"), QStringLiteral("Kopiointi valmis."));
     try {
         KopioiNykyinenBudjettiTulevaksi();
+    } catch (const dao::DaoError& e) {
+        // Copied though the disk failed after the commit, or not known
+        // whether copied: the grid shows the book as it is, and the user is
+        // told the disk's error. Otherwise nothing was copied (one
+        // transaction), and the failure goes on to the window's runner.
+        if (e.number() != dao::err::StoredDespiteDiskError && e.number() != dao::err::CommitOutcomeUnknown) {
+            rebuild();
+            throw;
+        }
+        told = e.description();
     } catch (...) {
-        // Nothing was copied (one transaction): the grid shows the book as it
-        // is, and the failure goes on to the window's runner.
         rebuild();
         throw;
     }
     rebuild();
     pointer.SetCursor(this, sys::kPointerDefault);
-    core::ShowInfo(core::TranslateStr(QStringLiteral("frmBudjetti"), QStringLiteral("Kopiointi valmis.")));
+    core::ShowInfo(told);
 }
 
 }  // namespace budget

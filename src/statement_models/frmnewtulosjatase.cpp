@@ -339,8 +339,8 @@ void frmNewTulosJaTase::connectEvents() {
     };
     on(cUusi, &frmNewTulosJaTase::Uusi);
     on(mUusi, &frmNewTulosJaTase::Uusi);
-    on(cTallenna, &frmNewTulosJaTase::Tallenna);
-    on(mTallenna, &frmNewTulosJaTase::Tallenna);
+    for (QObject* control : std::initializer_list<QObject*>{cTallenna, mTallenna})
+        ui::Events::of(control).onClick([this] { run([this] { Tallenna(); }); });
     on(cPoista, &frmNewTulosJaTase::Poista);
     on(mPoista, &frmNewTulosJaTase::Poista);
     on(cSelaa, &frmNewTulosJaTase::Selaa);
@@ -478,6 +478,12 @@ void frmNewTulosJaTase::ShowBookAfresh() {
 }
 
 void frmNewTulosJaTase::Unload() {
+    // The row and the model shown are stored together. When that fails the
+    // user is told, and the window goes all the same, writing neither again.
+    if (!run([this] { StorePendingEdits(); })) {
+        curModelRow_->setIsEmpty(true);
+        curModel_->setIsEmpty(true);
+    }
     releaseHeld(curModelRow_);
     releaseHeld(curModel_);
     curModel_ = std::make_unique<cMalli>();
@@ -487,9 +493,12 @@ void frmNewTulosJaTase::Unload() {
 }
 
 bool frmNewTulosJaTase::StorePendingEdits() {
-    // An error reaches the caller: the book is then left alone.
-    if (!curModelRow_->IsEmpty()) curModelRow_->Save(false);
-    if (!curModel_->IsEmpty()) curModel_->Save(false);
+    // The row and the model together or neither; an error reaches the
+    // caller: the book is then left alone. Not known whether stored: the
+    // book is read again, and the caller goes no further.
+    QString diskError;
+    if (!stored([this] { StoreEdits(*curModel_, *curModelRow_); }, diskError)) return false;
+    if (!diskError.isEmpty()) core::ShowInfo(diskError);
     return true;
 }
 
@@ -649,6 +658,9 @@ void frmNewTulosJaTase::tvMalli_Click() {
         EnableNew();
         return;
     }
+    // What was typed on the row and the model shown is stored together
+    // before they are let go; when it cannot be, they stay shown.
+    if (!StorePendingEdits()) return;
     EnableModelCommands();
     // A node whose row or model is no longer in the book shows nothing, so
     // that nothing typed can make a new one.
@@ -819,18 +831,13 @@ std::unique_ptr<cMalli> frmNewTulosJaTase::NewModel(int Tyyppi) {
     model->setNimi(Tyyppi == kTuloslaskelma
                        ? core::TranslateStr(QStringLiteral("frmNewTulosJaTase"), QStringLiteral("Uusi tuloslaskelmamalli"))
                        : core::TranslateStr(QStringLiteral("frmNewTulosJaTase"), QStringLiteral("Uusi tasemalli")));
-    model->Save(true);
     return model;
 }
 
-void frmNewTulosJaTase::AddNewModel(int Tyyppi) {
-    sys::cMouseCursor cursor;
-    cursor.SetCursor(this, sys::kPointerHourglass);
-    ShowModel(NewModel(Tyyppi));
-}
-
 void frmNewTulosJaTase::ReloadShownRecords() {
-    Tallenna();
+    // Not known whether the pending changes were stored: the book was read
+    // again already.
+    if (!Tallenna()) return;
     if (!curModel_->IsEmpty() && curModel_->id() != 0) {
         auto model = std::make_unique<cMalli>();
         if (!model->Read(curModel_->id())) model->setIsEmpty(true);

@@ -114,7 +114,7 @@ public:
     void ShowModelRow(std::unique_ptr<cMalliRivi> row);
     void DisplayModel();
     void DisplayModelRow();
-    void AddNewModel(int Tyyppi);
+    // A new model of the type with its first name, not yet stored.
     std::unique_ptr<cMalli> NewModel(int Tyyppi);
     void EnableRowControls(bool bOn);
     void EnableModelCommands();
@@ -134,8 +134,10 @@ public:
     // ---- Commands (the buttons and menu items run these).
     void tvMalli_Click();
     void Uusi();
-    // Saves the shown row and model when changed (cTallenna_Click).
-    void Tallenna();
+    // Saves the shown row and model when changed (cTallenna_Click), in one
+    // transaction; false when the caller should go no further (see
+    // StorePendingEdits).
+    bool Tallenna();
     void Poista();
     void Selaa();
     void Peru();
@@ -276,6 +278,10 @@ private:
     QTreeWidgetItem* addTopRows(dao::Database& db, QTreeWidgetItem* modelNode);
     void removeNode(QTreeWidgetItem* node);
     void reloadSiblings();
+    // One order move of the row shown (up: to the order one less).
+    void moveOrder(bool up);
+    // A command's write (see the commands' file).
+    bool stored(const std::function<void()>& work, QString& diskError);
     void addFormulaTerm(const QChar& sign);
     void runReport(const ReportCommand& command);
     void ClearModelControls();

@@ -7,11 +7,13 @@
 #include "core/dbc.h"
 #include "core/ui/helpers.h"
 #include "core/ui/translator.h"
+#include "platform/dao/error.h"
 #include "platform/sys/mousecursor.h"
 #include "statement_models/mallipuu.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <vector>
 
 namespace statement_models {
 
@@ -64,47 +66,51 @@ void frmNewTulosJaTase::Uusi() {
         return;
     }
 
+    // What was typed is stored first, as choosing another node stores it:
+    // the new rows are then the only work of the command.
+    if (!StorePendingEdits()) return;
+    sys::cMouseCursor cursor;
+    cursor.SetCursor(this, sys::kPointerHourglass);
+
+    const QString form = QStringLiteral("frmNewTulosJaTase");
+    std::unique_ptr<cMalli> model;  // a new model, with the rows it starts with
+    std::vector<std::unique_ptr<cMalliRivi>> rows;
+    bool afterSiblings = false;
+    auto balanceSides = [&](const cMalli& m) {
+        // A balance model starts with its two sides.
+        rows.push_back(m.NewModelRow(core::TranslateStr(form, QStringLiteral("Vastaavaa")), 0, QStringLiteral("D")));
+        rows.push_back(m.NewModelRow(core::TranslateStr(form, QStringLiteral("Vastattavaa")), 1, QStringLiteral("K")));
+    };
+    if (node == rootTulos_ || node == rootTase_) {
+        model = NewModel(node == rootTase_ ? kTase : kTuloslaskelma);
+        if (node == rootTase_) balanceSides(*model);
+    } else if (kind == NodeKind::Row) {
+        rows.push_back(curModelRow_->NewChildRow(core::TranslateStr(form, QStringLiteral("Uusi rivi")), 0, QString()));
+        afterSiblings = true;
+    } else if (node->parent() == rootTase_) {
+        balanceSides(*curModel_);
+    } else {
+        rows.push_back(curModel_->NewModelRow(core::TranslateStr(form, QStringLiteral("Uusi rivi")), 0, QStringLiteral("K")));
+        afterSiblings = true;
+    }
+
+    // The nodes stand in the tree while the work is stored, keyed once it is.
     node->setExpanded(true);
     QTreeWidgetItem* first = addNode(node, QString(), QString());
     first->setExpanded(true);
     tvMalli->setCurrentItem(first);
-    bool modelCreated = false;
-    bool balanceModel = false;
+    QTreeWidgetItem* rowParent = model ? first : node;
+    std::vector<QTreeWidgetItem*> rowNodes;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        QTreeWidgetItem* n = i == 0 && !model ? first : addNode(rowParent, QString(), QString());
+        n->setExpanded(true);
+        rowNodes.push_back(n);
+    }
+    std::vector<cMalliRivi*> newRows;
+    for (const auto& row : rows) newRows.push_back(row.get());
+    QString diskError;
     try {
-        auto keyRow = [](QTreeWidgetItem* n, const cMalliRivi& row) {
-            n->setData(0, Qt::UserRole, QStringLiteral("mr") + QString::number(row.id()));
-            n->setText(0, row.Teksti());
-        };
-        if (node == rootTulos_ || node == rootTase_) {
-            balanceModel = node == rootTase_;
-            AddNewModel(balanceModel ? kTase : kTuloslaskelma);
-            first->setData(0, Qt::UserRole, QStringLiteral("ma") + QString::number(curModel_->id()));
-            first->setText(0, curModel_->Nimi());
-            modelCreated = true;
-        } else if (kind == NodeKind::Row) {
-            std::unique_ptr<cMalliRivi> row = curModelRow_->AddModelRow(
-                core::TranslateStr(QStringLiteral("frmNewTulosJaTase"), QStringLiteral("Uusi rivi")), 0, QString());
-            keyRow(first, *row);
-            row->SetDefaultGroupOrder();
-            row->Save(false);
-            ShowModelRow(std::move(row));
-        } else if (node->parent() == rootTase_) {
-            // A balance model starts with its two sides.
-            std::unique_ptr<cMalliRivi> assets = curModel_->AddModelRow(
-                core::TranslateStr(QStringLiteral("frmNewTulosJaTase"), QStringLiteral("Vastaavaa")), 0, QStringLiteral("D"));
-            keyRow(first, *assets);
-            QTreeWidgetItem* second = addNode(node, QString(), QString());
-            second->setExpanded(true);
-            std::unique_ptr<cMalliRivi> liabilities = curModel_->AddModelRow(
-                core::TranslateStr(QStringLiteral("frmNewTulosJaTase"), QStringLiteral("Vastattavaa")), 1, QStringLiteral("K"));
-            keyRow(second, *liabilities);
-        } else {
-            std::unique_ptr<cMalliRivi> row = curModel_->AddModelRow(
-                core::TranslateStr(QStringLiteral("frmNewTulosJaTase"), QStringLiteral("Uusi rivi")), 0, QStringLiteral("K"));
-            keyRow(first, *row);
-            row->SetDefaultGroupOrder();
-            row->Save(false);
-        }
+        if (!stored([&] { StoreNew(model.get(), newRows, afterSiblings); }, diskError)) return;
     } catch (...) {
         // Nodes that got no row leave the tree again.
         for (int i = node->childCount() - 1; i >= 0; --i)
@@ -112,14 +118,48 @@ void frmNewTulosJaTase::Uusi() {
         tvMalli->setCurrentItem(node);
         throw;
     }
+    if (model) {
+        first->setData(0, Qt::UserRole, QStringLiteral("ma") + QString::number(model->id()));
+        first->setText(0, model->Nimi());
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rowNodes[i]->setData(0, Qt::UserRole, QStringLiteral("mr") + QString::number(rows[i]->id()));
+        rowNodes[i]->setText(0, rows[i]->Teksti());
+    }
+    // The first new row is chosen (a new model's first side), or the model.
     tvMalli->setFocus();
-    tvMalli->setCurrentItem(first);
+    tvMalli->setCurrentItem(rowNodes.empty() ? first : rowNodes.front());
     tvMalli_Click();
-    if (balanceModel) Uusi();
-    if (modelCreated)
+    if (node == rootTulos_ || node == rootTase_)
         tMallinNimi->setFocus();
     else
         tOtsake->setFocus();
+    if (!diskError.isEmpty()) core::ShowInfo(diskError);
+}
+
+// A command's write: true when its work is in the book. The disk failing
+// after the commit (StoredDespiteDiskError) is the work stored: its text is
+// kept in diskError, to be told once the window shows the work. A commit
+// whose outcome is not known: nothing the window holds is written again, it
+// reads the book again and tells the user; false. Any other failure goes on
+// to the caller.
+bool frmNewTulosJaTase::stored(const std::function<void()>& work, QString& diskError) {
+    try {
+        work();
+        return true;
+    } catch (const dao::DaoError& e) {
+        if (e.number() == dao::err::StoredDespiteDiskError) {
+            diskError = e.description();
+            return true;
+        }
+        if (e.number() != dao::err::CommitOutcomeUnknown) throw;
+        const QString told = e.description();
+        curModel_->setIsEmpty(true);
+        curModelRow_->setIsEmpty(true);
+        ReadBookAgain();
+        core::ShowInfo(told);
+        return false;
+    }
 }
 
 // ================================================================ delete
@@ -149,15 +189,23 @@ void frmNewTulosJaTase::Poista() {
         row->setIsEmpty(true);
         ShowModelRow(std::move(row));
     };
-    if (kind == NodeKind::Row) {
-        curModelRow_->Delete();
-        blankRow();
-    } else {
-        if (!curModelRow_->IsEmpty() && curModelRow_->MalliId() == curModel_->id()) {
-            curModelRow_->Delete();
-            blankRow();
-        }
-        curModel_->Delete();
+    // A model goes with its rows in one transaction: the row shown, when of
+    // that model, goes with them and is let go unwritten.
+    const bool rowOfModel =
+        kind == NodeKind::Model && !curModelRow_->IsEmpty() && curModelRow_->MalliId() == curModel_->id();
+    QString diskError;
+    const bool deleted = stored(
+        [&] {
+            if (kind == NodeKind::Row)
+                curModelRow_->Delete();
+            else
+                curModel_->Delete();
+        },
+        diskError);
+    if (rowOfModel) curModelRow_->setIsEmpty(true);
+    if (!deleted) return;
+    if (kind == NodeKind::Row || rowOfModel) blankRow();
+    if (kind == NodeKind::Model) {
         auto model = std::make_unique<cMalli>();
         model->setIsEmpty(true);
         ShowModel(std::move(model));
@@ -167,16 +215,16 @@ void frmNewTulosJaTase::Poista() {
     tvMalli->setFocus();
     tvMalli->setCurrentItem(parent);
     tvMalli_Click();
+    if (!diskError.isEmpty()) core::ShowInfo(diskError);
 }
 
 // ================================================================ save, undo, browse, close
 
-void frmNewTulosJaTase::Tallenna() {
+bool frmNewTulosJaTase::Tallenna() {
     sys::cMouseCursor cursor;
     cursor.SetCursor(this, sys::kPointerHourglass);
     if (!cmbTuloslaskelma->isHidden()) TuloslaskelmaLostFocus();
-    curModelRow_->Save(false);
-    curModel_->Save(false);
+    return StorePendingEdits();
 }
 
 void frmNewTulosJaTase::Peru() {
@@ -247,16 +295,19 @@ void frmNewTulosJaTase::TuloslaskelmaLostFocus() {
 
 // ================================================================ order moves
 
-void frmNewTulosJaTase::LowerGroupOrder() {
-    if (curModelRow_->IsEmpty() || curModelRow_->id() == 0) return;
-    if (!curModelRow_->MoveRowUp()) core::BeepIfSoundOn();
-    reloadSiblings();
-}
+void frmNewTulosJaTase::LowerGroupOrder() { moveOrder(true); }
 
-void frmNewTulosJaTase::HigherGroupOrder() {
+void frmNewTulosJaTase::HigherGroupOrder() { moveOrder(false); }
+
+void frmNewTulosJaTase::moveOrder(bool up) {
     if (curModelRow_->IsEmpty() || curModelRow_->id() == 0) return;
-    if (!curModelRow_->MoveRowDown()) core::BeepIfSoundOn();
+    bool moved = false;
+    QString diskError;
+    if (!stored([&] { moved = up ? curModelRow_->MoveRowUp() : curModelRow_->MoveRowDown(); }, diskError)) return;
+    // A move stored though the disk failed after it is a move made.
+    if (!moved && diskError.isEmpty()) core::BeepIfSoundOn();
     reloadSiblings();
+    if (!diskError.isEmpty()) core::ShowInfo(diskError);
 }
 
 // The children of the moved row's parent node, read again in their order;
@@ -319,6 +370,9 @@ void frmNewTulosJaTase::tvMalli_OLEDragDrop() {
     }
     const long targetId = idOf(target);
 
+    // What was typed is stored first: the row shown, let go after the move,
+    // then has nothing to write over it.
+    if (!StorePendingEdits()) return;
     auto row = std::make_unique<cMalliRivi>();
     if (!row->Read(idOf(dragged))) return;
     if (ontoRow) {
@@ -332,22 +386,26 @@ void frmNewTulosJaTase::tvMalli_OLEDragDrop() {
         row->setBelongsToGroup(0);
     }
 
+    QString diskError;
     try {
         // The rows below it take its side, and its model with it.
-        row->SaveWithRowsBelow();
+        if (!stored([&] { row->SaveWithRowsBelow(); }, diskError)) return;
         removeNode(dragged);
         lastNode_ = addNode(target, key, text);
         lastNode_->setExpanded(true);
         dao::Database db = core::DBCon().AvaaDB();
         if (HasChildRows(db, row->id())) AddChildRows(db, lastNode_);
     } catch (...) {
-        // The tree shows the book as it is.
+        // The moved row is let go unwritten, and the tree shows the book as
+        // it is.
+        row->setIsEmpty(true);
         FillModelTree();
         throw;
     }
     // The moved row is chosen and shown as it now stands.
     tvMalli->setCurrentItem(NodeByKey(key));
     tvMalli_Click();
+    if (!diskError.isEmpty()) core::ShowInfo(diskError);
 }
 
 void frmNewTulosJaTase::tvMalli_OLECompleteDrag() {

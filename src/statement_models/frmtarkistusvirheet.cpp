@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/ui/helpers.h"
 #include "core/ui/translator.h"
+#include "platform/dao/error.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/events.h"
 #include "platform/ui/twips.h"
@@ -122,10 +123,28 @@ void frmTarkistusVirheet::KorjaaSaldopuoli() {
     // never writes an old side back.
     frmNewTulosJaTase* editor = ui::Forms::find<frmNewTulosJaTase>();
     if (editor && !editor->isLoaded()) editor = nullptr;
-    if (editor) editor->Tallenna();
+    if (editor && !editor->Tallenna()) return;
+    // Both models are corrected together or neither.
+    QList<long> models;
+    for (long maID : {tulos, tase})
+        if (maID != 0) models << maID;
     dao::Database db = core::DBCon().AvaaDB();
-    if (tulos != 0) KorjaaSaldopuolet(db, tulos);
-    if (tase != 0) KorjaaSaldopuolet(db, tase);
+    try {
+        KorjaaSaldopuolet(db, models);
+    } catch (const dao::DaoError& e) {
+        // The disk failed after the commit: the corrections are stored, and
+        // the editor shows them. Not known whether they are: the editor
+        // reads the book again. Either way the user is told the disk's error.
+        if (e.number() == dao::err::StoredDespiteDiskError) {
+            if (editor) editor->ReloadShownRecords();
+        } else if (e.number() == dao::err::CommitOutcomeUnknown) {
+            if (editor) editor->ReadBookAgain();
+        } else {
+            throw;
+        }
+        core::ShowInfo(e.description());
+        return;
+    }
     if (editor) editor->ReloadShownRecords();
     core::ShowInfo(core::TranslateStr(QStringLiteral("frmTarkistusVirheet"), QStringLiteral("Korjaukset tehty.")));
 }

@@ -15,7 +15,90 @@ namespace {
 
 dao::Variant V(long v) { return dao::Variant(v); }
 
+bool storedDespiteDisk(const dao::DaoError& e) { return e.number() == dao::err::StoredDespiteDiskError; }
+bool outcomeUnknown(const dao::DaoError& e) { return e.number() == dao::err::CommitOutcomeUnknown; }
+
+// Runs work, which writes the record's row (and others) in one transaction;
+// a failure leaves the record as it was before (its pending changes still
+// pending), the disk failing after the commit leaves it stored, and a
+// commit whose outcome is not known a placeholder: nothing of it may be
+// written again before the book is read. The error goes on.
+template <class State, class Work>
+void keepingState(State& r, const Work& work) {
+    const State before = r;
+    try {
+        work();
+    } catch (const dao::DaoError& e) {
+        if (storedDespiteDisk(e)) throw;
+        r = before;
+        if (outcomeUnknown(e)) r.f.isEmpty = true;
+        throw;
+    } catch (...) {
+        // Nothing of the work is in the book; the record is as it was.
+        r = before;
+        throw;
+    }
+}
+
+// Runs a delete of the record's rows: the disk failing after the commit
+// leaves the record as after a delete, a commit whose outcome is not known
+// a placeholder. The error goes on.
+template <class State, class Del>
+void deleting(State& r, const Del& del) {
+    try {
+        del();
+    } catch (const dao::DaoError& e) {
+        if (storedDespiteDisk(e)) r.resetAsCreated();
+        if (outcomeUnknown(e)) r.f.isEmpty = true;
+        throw;
+    }
+}
+
 }  // namespace
+
+void StoreEdits(cMalli& model, cMalliRivi& row) {
+    // Nothing to write: the book is not touched.
+    if ((model.IsEmpty() || !model.isDirty()) && (row.IsEmpty() || !row.isDirty())) return;
+    dao::Database db = BookTie::open();
+    keepingState(model.r_, [&] {
+        keepingState(row.r_, [&] {
+            dao::InTransaction(db, [&] {
+                row.Save(false);
+                model.Save(false);
+            });
+        });
+    });
+}
+
+void StoreNew(cMalli* newModel, const std::vector<cMalliRivi*>& rows, bool afterSiblings) {
+    auto drop = [&] {
+        if (newModel) newModel->setIsEmpty(true);
+        for (cMalliRivi* row : rows) row->setIsEmpty(true);
+    };
+    // A model that is a placeholder takes no rows.
+    if (newModel && newModel->IsEmpty()) {
+        drop();
+        return;
+    }
+    try {
+        dao::Database db = BookTie::open();
+        dao::InTransaction(db, [&] {
+            if (newModel) newModel->Save(true);
+            for (cMalliRivi* row : rows) {
+                if (newModel) row->setMalliId(newModel->id());
+                if (afterSiblings) row->SetDefaultGroupOrder();
+                row->Save(true);
+            }
+        });
+    } catch (const dao::DaoError& e) {
+        if (!storedDespiteDisk(e)) drop();
+        throw;
+    } catch (...) {
+        // Nothing of it is in the book: the records are dropped unwritten.
+        drop();
+        throw;
+    }
+}
 
 QStringList SplitPieces(const QString& text) {
     const QString t = text.trimmed();
@@ -164,15 +247,18 @@ bool cMalli::Save(bool Force) {
 }
 
 void cMalli::Delete() {
-    r_.removeWith([this] { return describe(); }, [this](dao::Database& db) {
-        dao::InTransaction(db, [&] {
-            db.Execute(QStringLiteral("DELETE FROM ma WHERE maID = ?"), {V(r_.id)});
-            db.Execute(QStringLiteral("DELETE FROM mr WHERE mrmaID = ?"), {V(r_.id)});
+    deleting(r_, [this] {
+        r_.removeWith([this] { return describe(); }, [this](dao::Database& db) {
+            dao::InTransaction(db, [&] {
+                db.Execute(QStringLiteral("DELETE FROM ma WHERE maID = ?"), {V(r_.id)});
+                db.Execute(QStringLiteral("DELETE FROM mr WHERE mrmaID = ?"), {V(r_.id)});
+            });
         });
     });
 }
 
-std::unique_ptr<cMalliRivi> cMalli::AddModelRow(const QString& sTeksti, long lGroupOrder, const QString& sSaldoPuoli) {
+std::unique_ptr<cMalliRivi> cMalli::NewModelRow(const QString& sTeksti, long lGroupOrder,
+                                                const QString& sSaldoPuoli) const {
     if (r_.f.isEmpty) return core::detail::placeholder<cMalliRivi>();
     auto row = std::make_unique<cMalliRivi>();
     row->setMalliId(r_.id);
@@ -181,7 +267,12 @@ std::unique_ptr<cMalliRivi> cMalli::AddModelRow(const QString& sTeksti, long lGr
     row->setTilit(QStringLiteral(" "));
     row->setSaldoPuoli(sSaldoPuoli);
     row->setBelongsToGroup(0);
-    row->Save(false);
+    return row;
+}
+
+std::unique_ptr<cMalliRivi> cMalli::AddModelRow(const QString& sTeksti, long lGroupOrder, const QString& sSaldoPuoli) {
+    std::unique_ptr<cMalliRivi> row = NewModelRow(sTeksti, lGroupOrder, sSaldoPuoli);
+    StoreNew(nullptr, {row.get()}, false);
     return row;
 }
 
@@ -213,23 +304,16 @@ QList<long> cMalliRivi::siblingsAt(dao::Database& db, long order) const {
                    {V(r_.v.MalliId), V(r_.v.BelongsToGroup), V(order)});
 }
 
-bool cMalliRivi::moveWith(const std::function<bool(dao::Database&)>& move) {
-    if (r_.f.isEmpty || r_.id == 0) return false;
+bool cMalliRivi::saveInTransaction(const std::function<bool(dao::Database&)>& work) {
     dao::Database db = r_.tie.openOwn([this] { return describe(); });
-    const long before = r_.v.GroupOrder;
-    bool moved = false;
-    try {
-        dao::InTransaction(db, [&] { moved = move(db); });
-    } catch (...) {
-        // The book is as it was; so is the row's place in memory.
-        r_.v.GroupOrder = before;
-        throw;
-    }
-    return moved;
+    bool done = false;
+    keepingState(r_, [&] { dao::InTransaction(db, [&] { done = work(db); }); });
+    return done;
 }
 
 bool cMalliRivi::MoveRowUp() {
-    return moveWith([this](dao::Database& db) {
+    if (r_.f.isEmpty || r_.id == 0) return false;
+    return saveInTransaction([this](dao::Database& db) {
         const long o = r_.v.GroupOrder;
         auto shift = [&](long k) {
             db.Execute(QStringLiteral("UPDATE mr SET mrGroupOrder = mrGroupOrder + 1 WHERE mrID = ?"), {V(k)});
@@ -250,7 +334,8 @@ bool cMalliRivi::MoveRowUp() {
 }
 
 bool cMalliRivi::MoveRowDown() {
-    return moveWith([this](dao::Database& db) {
+    if (r_.f.isEmpty || r_.id == 0) return false;
+    return saveInTransaction([this](dao::Database& db) {
         const long o = r_.v.GroupOrder;
         const dao::Params group{V(r_.v.MalliId), V(r_.v.BelongsToGroup)};
         const dao::Variant largest = core::detail::aggregate(
@@ -275,18 +360,23 @@ bool cMalliRivi::MoveRowDown() {
 
 bool cMalliRivi::SaveWithRowsBelow() {
     if (r_.f.isEmpty) return false;
-    dao::Database db = r_.tie.openOwn([this] { return describe(); });
-    dao::InTransaction(db, [&] {
+    return saveInTransaction([this](dao::Database& db) {
         Save(false);
         for (long k : rowsBelow(db, r_.id)) {
             cMalliRivi below;
             if (!below.Read(k)) continue;
             if (!r_.v.SaldoPuoli.isEmpty()) below.setSaldoPuoli(r_.v.SaldoPuoli);
             below.setMalliId(r_.v.MalliId);
-            below.Save(false);
+            try {
+                below.Save(false);
+            } catch (...) {
+                // The transaction is undone: the row below is let go unwritten.
+                below.setIsEmpty(true);
+                throw;
+            }
         }
+        return true;
     });
-    return true;
 }
 
 bool cMalliRivi::Read(long id) {
@@ -327,18 +417,27 @@ bool cMalliRivi::Save(bool Force) {
 }
 
 void cMalliRivi::Delete() {
-    r_.removeWith([this] { return describe(); }, [this](dao::Database& db) {
-        // Every row goes after the rows below it, the row itself last.
-        dao::InTransaction(db, [&] {
-            QList<long> rows = rowsBelow(db, r_.id);
-            rows << r_.id;
-            for (long k : rows) db.Execute(QStringLiteral("DELETE FROM mr WHERE mrID = ?"), {V(k)});
+    deleting(r_, [this] {
+        r_.removeWith([this] { return describe(); }, [this](dao::Database& db) {
+            // Every row goes after the rows below it, the row itself last.
+            dao::InTransaction(db, [&] {
+                QList<long> rows = rowsBelow(db, r_.id);
+                rows << r_.id;
+                for (long k : rows) db.Execute(QStringLiteral("DELETE FROM mr WHERE mrID = ?"), {V(k)});
+            });
         });
     });
 }
 
 std::unique_ptr<cMalliRivi> cMalliRivi::AddModelRow(const QString& sTeksti, long lGroupOrder,
                                                     const QString& sSaldoPuoli) {
+    std::unique_ptr<cMalliRivi> row = NewChildRow(sTeksti, lGroupOrder, sSaldoPuoli);
+    StoreNew(nullptr, {row.get()}, false);
+    return row;
+}
+
+std::unique_ptr<cMalliRivi> cMalliRivi::NewChildRow(const QString& sTeksti, long lGroupOrder,
+                                                    const QString& sSaldoPuoli) const {
     if (r_.f.isEmpty) return core::detail::placeholder<cMalliRivi>();
     auto row = std::make_unique<cMalliRivi>();
     row->setMalliId(r_.v.MalliId);
@@ -347,7 +446,6 @@ std::unique_ptr<cMalliRivi> cMalliRivi::AddModelRow(const QString& sTeksti, long
     row->setGroupOrder(lGroupOrder);
     row->setTilit(QStringLiteral(" "));
     row->setSaldoPuoli(sSaldoPuoli.isEmpty() ? r_.v.SaldoPuoli : sSaldoPuoli);
-    row->Save(false);
     return row;
 }
 

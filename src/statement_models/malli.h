@@ -21,10 +21,19 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace statement_models {
 
 class cMalliRivi;
+class cMalli;
+
+// Stores the pending changes of a model and of a row together, the row
+// first, in one transaction: whole or not at all. After a failure both are
+// as they were (their changes still pending); after StoredDespiteDiskError
+// both are stored; after CommitOutcomeUnknown both are placeholders. The
+// error goes on.
+void StoreEdits(cMalli& model, cMalliRivi& row);
 
 // Model types (maTyyppi).
 using core::kTase;
@@ -61,7 +70,10 @@ public:
     // Back to the values of the last Read or Save; the dirty flag stays.
     void Undo() { r_.undoChanges(); }
     // The model and every row of it, in one transaction; the object is
-    // then as created.
+    // then as created, also when the disk failed after the commit
+    // (StoredDespiteDiskError, which goes on to the caller). After
+    // CommitOutcomeUnknown it is a placeholder: nothing of it is written
+    // again.
     void Delete();
     // False, and the object as created, when there is no such model.
     bool Read(long id);
@@ -76,8 +88,11 @@ public:
     // A new top row of the model, stored at once (a blank placeholder row
     // when this is a placeholder).
     std::unique_ptr<cMalliRivi> AddModelRow(const QString& sTeksti, long lGroupOrder, const QString& sSaldoPuoli);
+    // The same row, not yet stored (StoreNew stores it).
+    std::unique_ptr<cMalliRivi> NewModelRow(const QString& sTeksti, long lGroupOrder, const QString& sSaldoPuoli) const;
 
 private:
+    friend void StoreEdits(cMalli& model, cMalliRivi& row);
     struct Values {
         QString Nimi = QStringLiteral(" ");
         int Tyyppi = kTuloslaskelma;
@@ -139,13 +154,16 @@ public:
 
     void Undo() { r_.undoChanges(); }
     // The row and every row below it, in one transaction; the object is
-    // then as created. The siblings keep their orders.
+    // then as created. The siblings keep their orders. The disk's errors at
+    // the commit as for cMalli::Delete.
     void Delete();
     bool Read(long id);
     bool Save(bool Force);
     // Save for a row moved under another parent: every row below it takes
     // its model and (unless the row's side is empty) its side; in one
-    // transaction. False for a placeholder.
+    // transaction. False for a placeholder. A failure leaves the object as
+    // it was before the call; after StoredDespiteDiskError it is stored,
+    // after CommitOutcomeUnknown a placeholder; the error goes on.
     bool SaveWithRowsBelow();
     void Release() {
         r_.release([this] { Save(false); });
@@ -154,11 +172,15 @@ public:
     // A new child row of this row, stored at once; an empty side gives the
     // child this row's side. A placeholder gives a placeholder.
     std::unique_ptr<cMalliRivi> AddModelRow(const QString& sTeksti, long lGroupOrder, const QString& sSaldoPuoli);
+    // The same row, not yet stored (StoreNew stores it).
+    std::unique_ptr<cMalliRivi> NewChildRow(const QString& sTeksti, long lGroupOrder, const QString& sSaldoPuoli) const;
 
     // The two order moves among the siblings (the rows of the same model
     // with the same parent), each in one transaction. False, with nothing
     // changed, where the row cannot move, and for a placeholder or a row
-    // never stored.
+    // never stored. The row's pending changes are written with the move; a
+    // failure leaves the object as it was, and the disk's errors at the
+    // commit are as for SaveWithRowsBelow.
     //
     // Up: the row takes the order one less and the first sibling there (by
     // key) one more; at order 0 the row stays and every other row at 0
@@ -171,6 +193,7 @@ public:
 
 private:
     friend class cMalli;
+    friend void StoreEdits(cMalli& model, cMalliRivi& row);
     struct Values {
         long MalliId = 0;
         QString SaldoPuoli;
@@ -189,12 +212,21 @@ private:
     QString describe() const;
     // The keys of the row's siblings (itself among them) at an order, by key.
     QList<long> siblingsAt(dao::Database& db, long order) const;
-    // Runs an order move in one transaction; a failure leaves the row's
-    // order as it was.
-    bool moveWith(const std::function<bool(dao::Database&)>& move);
+    // Runs work (which saves the row) in one transaction; see MoveRowUp for
+    // what a failure leaves.
+    bool saveInTransaction(const std::function<bool(dao::Database&)>& work);
 
     core::detail::RecordState<Values> r_;
 };
+
+// Stores what one command of the editor makes, in one transaction, whole or
+// not at all: newModel (when given) first, each row then taking its key;
+// then the rows in their order, each (when afterSiblings) put after its
+// stored siblings. After a failure every record given is a placeholder, so
+// that nothing of it is written again (not even when it is let go), and the
+// error goes on; after StoredDespiteDiskError the records are stored as the
+// book holds them, and the error goes on.
+void StoreNew(cMalli* newModel, const std::vector<cMalliRivi*>& rows, bool afterSiblings);
 
 // The text of a model row (mrTeksti); "" when there is no such row.
 QString GetRivinTeksti(dao::Database& db, long mrID);

@@ -346,11 +346,15 @@ MalliVirheet TarkistaMallit(long tulosMaID, long taseMaID) {
     return out;
 }
 
-void KorjaaSaldopuolet(dao::Database& db, long maID) {
-    const std::optional<int> type = modelType(db, maID);
-    if (!type) return;
-    Rows rows(db);
+namespace {
+
+// The rows of the model maID whose balance side is not the one its statement
+// calls for, each with the side it calls for.
+QList<QPair<long, QString>> sideChanges(dao::Database& db, long maID) {
     QList<QPair<long, QString>> changes;
+    const std::optional<int> type = modelType(db, maID);
+    if (!type) return changes;
+    Rows rows(db);
     for (const Row* r : rows.ofModel(maID)) {
         if (!r->saldo) continue;  // a row without a side is left alone
         QString wanted;
@@ -363,6 +367,16 @@ void KorjaaSaldopuolet(dao::Database& db, long maID) {
         }
         if (!wanted.isEmpty() && *r->saldo != wanted) changes << qMakePair(r->id, wanted);
     }
+    return changes;
+}
+
+}  // namespace
+
+void KorjaaSaldopuolet(dao::Database& db, long maID) { KorjaaSaldopuolet(db, QList<long>{maID}); }
+
+void KorjaaSaldopuolet(dao::Database& db, const QList<long>& maIDs) {
+    QList<QPair<long, QString>> changes;
+    for (long maID : maIDs) changes += sideChanges(db, maID);
     if (changes.isEmpty()) return;
     dao::InTransaction(db, [&] {
         for (const auto& [id, side] : changes)

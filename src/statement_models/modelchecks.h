@@ -6,7 +6,7 @@
 // profit rows, formulas left on rows that do not use them, formula terms
 // out of the order the rows stand in, accounts used twice or nowhere. The
 // checks only read and show nothing; the callers list the findings.
-// KorjaaSaldopuolet rewrites the balance sides of one model.
+// KorjaaSaldopuolet rewrites the balance sides of models.
 //
 // Damaged data (a parent that is no row, a parent chain that returns to
 // itself, a formula piece that is not a number) never makes a check run
@@ -46,6 +46,8 @@ MalliVirheet TarkistaMallit(long tulosMaID, long taseMaID);
 // on the "Vastaavaa" side and "K" on the "Vastattavaa" side (rows on
 // neither side, and rows without a side, are left alone). One transaction.
 void KorjaaSaldopuolet(dao::Database& db, long maID);
+// The same for each of the models, all in one transaction.
+void KorjaaSaldopuolet(dao::Database& db, const QList<long>& maIDs);
 
 // The location text of a row within model maID.
 QString GetRiviSijainti(dao::Database& db, long mrID, long maID);

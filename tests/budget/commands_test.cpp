@@ -2,14 +2,55 @@
 // the current year's budget as the next one's, each all or nothing.
 
 #include "budgetfixture.h"
+#include "support/faultfs.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <cstdio>
 
 using budget::frmBudjetti;
 using dao::Currency;
 
 namespace {
+
+// On the book args[0]: the window opened on the current year, the lines
+// built again as the focus leaves the model list (args[1] "avaa" ends
+// here), the next year chosen, two amounts typed on it and saved ("yksi"
+// ends here), then another typed and saved. Prints each message shown.
+KV_TEST_CHILD(budgetSaves) {
+    sys::SetAppPath(QFileInfo(args.value(0)).path());
+    core::resetGlobals();
+    core::InstallWindowHooks();
+    reports::ResetReportGlobals();
+    ui::ScriptedDialogService dialogs;
+    ui::DialogScope scope(&dialogs);
+    core::DatabasePath = args.value(0);
+    core::LastModelForBudget = 10;
+    core::LastPeriodForBudget = 2;
+    auto& w = ui::Forms::show<frmBudjetti>();
+    w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&w)) return 2;
+    const QString stop = args.value(1);
+    w.Cell(1, 2)->setFocus();
+    kvtest::Keys::settle();
+    if (stop != QLatin1String("avaa")) {
+        w.cTuleva->click();
+        kvtest::Keys::replaceText(w.Cell(1, 2), QStringLiteral("10"));
+        kvtest::Keys::replaceText(w.Cell(1, 5), QStringLiteral("30"));
+        w.cTallenna->click();
+    }
+    if (stop.isEmpty()) {
+        kvtest::Keys::replaceText(w.Cell(2, 2), QStringLiteral("5"));
+        w.cTallenna->click();
+    }
+    for (const QString& text : dialogs.shownTexts())
+        std::printf("%s\n", QString(text).replace(QLatin1Char('\n'), QLatin1Char('|')).toUtf8().constData());
+    // The book as the saves left it: closing the window is another command.
+    std::fflush(stdout);
+    std::_Exit(0);
+}
 
 class BudgetCommands : public kvtest::BudgetTest {};
 
@@ -123,6 +164,64 @@ TEST_F(BudgetCommands, AFailedWriteWritesNothingAndKeepsTheLinesTheModelAndTheYe
     close(w);  // told, and closed all the same
     EXPECT_EQ(months(43, 2), "1 0 0 0 0 0 0 0 0 0 0 0");
     EXPECT_EQ(buCount(), rows);
+}
+
+// The saves with each file call failing once, twice or from then on: the
+// budget rows, read again without the fault, are as before, as the window's
+// own writes before the saves or the saves leave them, never a line stored
+// twice; saves that tell nothing, or only that the disk failed after
+// storing, are stored.
+TEST_F(BudgetCommands, WhateverFileCallFailsTheSavesLeaveTheRowsAsBeforeOrAfterASave) {
+    makeBook(kvtest::smallModel() + kvtest::buRow(43, 2, {1}));
+    core::DBCon().SuljeDB();
+    const QString master = tmp.file(QStringLiteral("budjetti.mdb"));
+    ASSERT_TRUE(QFile::rename(core::DatabasePath, master));
+    kvtest::TempDir run;
+    const QString book = run.file(QStringLiteral("kirja.mdb"));
+    auto fresh = [&] {
+        for (const QString& f : QDir(run.path()).entryList(QDir::Files | QDir::Hidden)) QFile::remove(run.file(f));
+        QFile::copy(master, book);
+    };
+    auto budgetRows = [&] {
+        QStringList rows;
+        dao::Database d = dao::DBEngine::OpenDatabase(book);
+        dao::Recordset rs = d.OpenRecordset(QStringLiteral("SELECT * FROM bu ORDER BY buID"), dao::RecordsetType::Snapshot);
+        for (; !rs.isEOF(); rs.MoveNext()) {
+            QStringList values;
+            // The key left out: a save made again after a failed one takes new keys.
+            for (int i = 1; i < rs.fieldCount(); ++i) values << rs.value(i).toString();
+            rows << values.join(QLatin1Char('|'));
+        }
+        rs.Close();
+        d.Close();
+        rows.sort();
+        return rows;
+    };
+    auto cleanRun = [&](const QString& stop) {
+        fresh();
+        const kvtest::FaultedRun r = kvtest::runChildWithFileFault("budgetSaves", {book, stop}, run.path(), {});
+        EXPECT_TRUE(r.finished && r.lines.isEmpty()) << r.lines.join('|').constData();
+        return std::pair{budgetRows(), r.calls.size()};
+    };
+    fresh();
+    const QStringList before = budgetRows();
+    const QStringList opened = cleanRun(QStringLiteral("avaa")).first;
+    const QStringList first = cleanRun(QStringLiteral("yksi")).first;
+    const auto [both, calls] = cleanRun(QString());
+    ASSERT_TRUE(before != opened && opened != first && first != both);
+    for (const kvtest::FileFault& fault : kvtest::faultsOver(calls, 12)) {
+        SCOPED_TRACE(fault.describe().toStdString());
+        fresh();
+        const kvtest::FaultedRun r = kvtest::runChildWithFileFault("budgetSaves", {book}, run.path(), fault);
+        ASSERT_TRUE(r.finished) << r.errors.constData();
+        const QString told = QString::fromUtf8(r.lines.join('|'));
+        const QStringList now = budgetRows();
+        const QString shown = now.join(QStringLiteral(" / ")) + QStringLiteral(" : ") + told;
+        EXPECT_TRUE(now == before || now == opened || now == first || now == both) << shown.toStdString();
+        bool failed = false;
+        for (const QByteArray& line : r.lines) failed = failed || !line.startsWith("Muutokset tallennettiin kirjanpitoon");
+        if (!failed) EXPECT_EQ(now, both) << told.toStdString();
+    }
 }
 
 }  // namespace

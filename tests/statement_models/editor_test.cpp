@@ -7,10 +7,14 @@
 #include "modelfixture.h"
 #include "statement_models/frmnewtulosjatase.h"
 #include "statement_models/frmtarkistamallit.h"
+#include "statement_models/frmtarkistusvirheet.h"
+#include "support/faultfs.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,10 +25,83 @@
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <algorithm>
+#include <cstdio>
 
 using namespace statement_models;
 
 namespace {
+
+// One command of the editor that writes several rows, run on the book
+// args[0] as the user runs it: "tase" a new balance model, "rivi" a new row
+// below a row, "poista" the delete of a model whose row is shown, "siirto"
+// a row dragged onto a row of the other side, "tallenna" a row and its model
+// changed and saved, "valinta" the same stored as a row of another model is
+// chosen, "saldot" the balance sides of
+// both models corrected from the check window. Prints each message shown but
+// the questions and the correction's "done", then "puu" and the keys of the
+// tree's nodes.
+KV_TEST_CHILD(modelCommand) {
+    sys::SetAppPath(QFileInfo(args.value(0)).path());
+    core::resetGlobals();
+    core::InstallWindowHooks();
+    ui::ScriptedDialogService dialogs;
+    ui::DialogScope scope(&dialogs);
+    core::DatabasePath = args.value(0);
+    const QString command = args.value(1);
+    const QStringList untold{QStringLiteral("Poistetaanko näytössä oleva malli?"), QStringLiteral("Tämä toiminto"),
+                             QStringLiteral("Korjaukset tehty.")};
+    if (command == QLatin1String("poista")) dialogs.expectMessage(untold[0], ui::Answer::Yes);
+    if (command == QLatin1String("saldot")) dialogs.expectMessage(untold[1], ui::Answer::Yes);
+    auto& w = ui::Forms::show<frmNewTulosJaTase>();
+    auto choose = [&](QTreeWidgetItem* n) {
+        w.tvMalli->setCurrentItem(n);
+        w.tvMalli->onNodeClick();
+    };
+    // A window that could not read the book has told why.
+    if (QTreeWidgetItem* n104 = w.NodeByKey(QStringLiteral("mr104"))) {
+        if (command == QLatin1String("tase")) {
+            choose(w.RootTase());
+            w.cUusi->click();
+        } else if (command == QLatin1String("rivi")) {
+            choose(n104);
+            w.cUusi->click();
+        } else if (command == QLatin1String("poista")) {
+            choose(n104);
+            choose(w.NodeByKey(QStringLiteral("ma2")));
+            w.cPoista->click();
+        } else if (command == QLatin1String("siirto")) {
+            w.tvMalli->setCurrentItem(w.NodeByKey(QStringLiteral("mr114")));
+            w.tvMalli->onStartDrag();
+            w.tvMalli->setDropHighlight(w.NodeByKey(QStringLiteral("mr125")));
+            w.tvMalli->onDrop();
+            w.tvMalli->onCompleteDrag();
+        } else if (command == QLatin1String("tallenna") || command == QLatin1String("valinta")) {
+            choose(n104);
+            w.tOtsake->setText(QStringLiteral("Muutettu rivi"));
+            w.tMallinNimi->setText(QStringLiteral("Muutettu tase"));
+            if (command == QLatin1String("tallenna"))
+                w.cTallenna->click();
+            else
+                choose(w.NodeByKey(QStringLiteral("mr9")));
+        } else if (command == QLatin1String("saldot")) {
+            ui::Forms::show<frmTarkistusVirheet>().mKorjausSaldopuoli->trigger();
+        }
+    }
+    for (const QString& text : dialogs.shownTexts())
+        if (std::none_of(untold.begin(), untold.end(), [&](const QString& u) { return text.startsWith(u); }))
+            std::printf("%s\n", QString(text).replace(QLatin1Char('\n'), QLatin1Char('|')).toUtf8().constData());
+    QStringList keys;
+    for (QTreeWidgetItemIterator it(w.tvMalli); *it; ++it)
+        if (!frmNewTulosJaTase::KeyOf(*it).isEmpty()) keys << frmNewTulosJaTase::KeyOf(*it);
+    keys.sort();
+    std::printf("puu %s\n", keys.isEmpty() ? "lukematta" : keys.join(QLatin1Char(' ')).toUtf8().constData());
+    // The book is read as the command left it: closing the window would
+    // store what showing the new row changed in it, another command.
+    std::fflush(stdout);
+    std::_Exit(0);
+}
 
 class Editor : public kvtest::ModelTest {
 protected:
@@ -276,10 +353,11 @@ TEST_F(Editor, NewMakesModelsAndRows) {
     EXPECT_EQ(rowNumber(child, "mrmaID"), model);
     EXPECT_EQ(rowNumber(child, "mrGroupOrder"), 1);
     EXPECT_EQ(rowText(child, "mrSaldoPuoli"), "K");
-    EXPECT_EQ(rowText(child, "mrTilit"), "");  // shown, its blank list became empty
+    EXPECT_EQ(rowText(child, "mrTilit"), " ");
 
     click(w, w.RootTulos());
     w.cUusi->click();
+    EXPECT_EQ(rowText(child, "mrTilit"), "");  // shown, its blank list became empty, stored by the next command
     EXPECT_EQ(w.CurModel().Nimi(), "Uusi tuloslaskelmamalli");
     EXPECT_EQ(w.CurModel().Tyyppi(), kTuloslaskelma);
     EXPECT_EQ(childKeys(w.RootTulos()).size(), 2);
@@ -293,6 +371,87 @@ TEST_F(Editor, NewMakesModelsAndRows) {
     w.cUusi->click();
     EXPECT_EQ(count(QStringLiteral("mrBelongsToGroup = %1").arg(sixth)), 0);
     EXPECT_EQ(node(w, QStringLiteral("mr%1").arg(sixth))->childCount(), 0);
+}
+
+// Each command that writes several rows, with each of its file calls failing
+// once, twice or from then on as a full disk, a file system gone read-only or
+// a failing disk fails it: the models, read again without the fault, are
+// exactly as before the command or as it leaves them, never only some of it;
+// a command that tells nothing has done its work, one that tells of a failure
+// none of it; and the tree shows what the book holds.
+TEST_F(Editor, WhateverFileCallFailsACommandLeavesTheModelsAsBeforeOrAsAfter) {
+    // A side wrong in each model, for the correction.
+    makeBook(QStringLiteral("UPDATE mr SET mrSaldoPuoli = 'D' WHERE mrID = 2;\n"
+                            "UPDATE mr SET mrSaldoPuoli = 'K' WHERE mrID = 105;\n"));
+    core::DBCon().SuljeDB();
+    const QString master = tmp.file(QStringLiteral("malli.mdb"));
+    ASSERT_TRUE(QFile::rename(core::DatabasePath, master));
+    kvtest::TempDir run;
+    const QString book = run.file(QStringLiteral("kirja.mdb"));
+    auto fresh = [&] {
+        for (const QString& f : QDir(run.path()).entryList(QDir::Files | QDir::Hidden)) QFile::remove(run.file(f));
+        QFile::copy(master, book);
+    };
+    // The rows of ma and mr whole, and the keys of the nodes they make.
+    struct Models {
+        QStringList rows, keys;
+    };
+    auto models = [&] {
+        Models m;
+        dao::Database d = dao::DBEngine::OpenDatabase(book);
+        for (const char* t : {"ma", "mr"}) {
+            dao::Recordset rs = d.OpenRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(t)),
+                                                dao::RecordsetType::Snapshot);
+            for (; !rs.isEOF(); rs.MoveNext()) {
+                QStringList values;
+                for (int i = 0; i < rs.fieldCount(); ++i)
+                    values << (rs.value(i).isNull() ? QStringLiteral("-") : rs.value(i).toString());
+                m.rows << QLatin1String(t) + QLatin1Char(':') + values.join(QLatin1Char('|'));
+                m.keys << QLatin1String(t) + values.first();
+            }
+            rs.Close();
+        }
+        d.Close();
+        m.keys.sort();
+        return m;
+    };
+    fresh();
+    const QStringList before = models().rows;
+    for (const char* command : {"tase", "rivi", "poista", "siirto", "tallenna", "valinta", "saldot"}) {
+        SCOPED_TRACE(command);
+        fresh();
+        const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("modelCommand", {book, command}, run.path(), {});
+        ASSERT_TRUE(clean.finished) << clean.errors.constData();
+        ASSERT_EQ(clean.lines.size(), 1) << clean.lines.join('|').constData();
+        const QStringList after = models().rows;
+        ASSERT_NE(after, before);
+        for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size(), 10)) {
+            SCOPED_TRACE(fault.describe(clean.calls).toStdString());
+            fresh();
+            const kvtest::FaultedRun r = kvtest::runChildWithFileFault("modelCommand", {book, command}, run.path(), fault);
+            ASSERT_TRUE(r.finished && !r.lines.isEmpty()) << r.errors.constData();
+            const QString told = QString::fromUtf8(r.lines.mid(0, r.lines.size() - 1).join('|'));
+            const Models now = models();
+            // What the book holds beyond what it held before, and what it lacks.
+            auto change = [&](const QStringList& from) {
+                QStringList more, less;
+                for (const QString& row : now.rows)
+                    if (!from.contains(row)) more << row;
+                for (const QString& row : from)
+                    if (!now.rows.contains(row)) less << row;
+                return (QStringLiteral("+ ") + more.join(QStringLiteral(" + ")) + QStringLiteral(" - ") +
+                        less.join(QStringLiteral(" - ")) + QStringLiteral(" / ") + told)
+                    .toStdString();
+            };
+            EXPECT_TRUE(now.rows == before || now.rows == after) << change(before);
+            if (told.isEmpty()) EXPECT_TRUE(now.rows == after) << change(after);
+            if (told.contains(QStringLiteral("Komentoa ei voitu tehdä loppuun"))) EXPECT_TRUE(now.rows == before) << change(before);
+            // A window that could not read the book shows none of it.
+            if (r.lines.last() != "puu lukematta")
+                EXPECT_EQ(QString::fromUtf8(r.lines.last()), QStringLiteral("puu ") + now.keys.join(QLatin1Char(' ')))
+                    << told.toStdString();
+        }
+    }
 }
 
 TEST_F(Editor, DeleteRemovesTheShownRowOrModelWithEverythingBelow) {

@@ -120,8 +120,9 @@ long Connection::exec(const QString& sql, const Params& params, jet::StatementKi
     }
     if (autocommit && sql == QLatin1String("BEGIN IMMEDIATE")) writeBegan_ = changeCounter();
     lastChanges = sqlite3_changes(db_);
-    // The book's file as this connection's own commit left it.
-    if (whole.whole && sqlite3_get_autocommit(db_)) whole.identity = fileIdentity(path_);
+    // The book's file as this connection's own commit left it (a write that
+    // committed as it ended, or the end of a transaction).
+    if (whole.whole && (commit || began) && sqlite3_get_autocommit(db_)) whole.identity = fileIdentity(path_);
     // A key the engine gave past the program's keys (the table's sequence
     // was past them) is refused: the transaction that holds the row undoes it.
     if (kind == jet::StatementKind::Insert && lastChanges > 0 && sqlite3_last_insert_rowid(db_) > kHighestKey)
