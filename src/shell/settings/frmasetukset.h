@@ -10,7 +10,9 @@
 // file, and only when both have been written does it take the new values
 // into the shared globals, hand the margins to the report control, refresh
 // the main window and close. A failure leaves the stores, the globals and
-// the window as they were, and the window open.
+// the window as they were, and the window open. A write that the disk
+// failed as it was committed and that is in the book (read back when that
+// was not known) is not written again: it is told with the disk's error.
 //
 // The change of financial year runs the year-change window registered by
 // the maintenance subsystem under the name "frmKaudenVaihto"

@@ -368,24 +368,29 @@ void tellSavedElsewhere() {
                                                      "uudelleen, jos haluat ne käyttöön.")));
 }
 
-bool commitOutcomeUnknown(std::exception_ptr error) {
+// The disk's own error when error is a commit whose outcome the disk left
+// unknown; nothing for any other error.
+std::optional<QString> unknownCommitCause(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const dao::DaoError& e) {
-        return e.number() == dao::err::CommitOutcomeUnknown;
+        if (e.number() == dao::err::CommitOutcomeUnknown) return dao::errorArgument(e.number(), e.description());
     } catch (...) {
-        return false;
+        // Any other error is told as it is.
     }
+    return std::nullopt;
 }
 
-// The save's book part whose commit the disk left unknown reaches the
-// window only when the save does not stand: the ini file was not written,
-// and the book's settings read as they were.
-QString notStandingText() {
+// Why the save stored nothing. Its book part whose commit the disk left
+// unknown reaches the window only when the save does not stand: the ini
+// file was not written, and the book's settings read as they were.
+QString whyNotSaved(std::exception_ptr error) {
+    const std::optional<QString> cause = unknownCommitCause(error);
+    if (!cause) return errorText(error);
     return core::TranslateStr(QStringLiteral("frmAsetukset"),
                               QStringLiteral("Levy ilmoitti virheestä kirjanpidon kirjoituksen lopussa, eikä "
                                              "asetustiedostoa kirjoitettu. Kirjanpidon asetukset ovat ennallaan.")) +
-           QStringLiteral(" (%1)").arg(dao::err::CommitOutcomeUnknown);
+           kCrLf + *cause;
 }
 
 // yearStored: the save comes after a change of year whose new year is in
@@ -400,7 +405,7 @@ void tellSaveFailed(std::exception_ptr error, bool yearStored) {
                    : core::TranslateStr(QStringLiteral("frmAsetukset"),
                                         QStringLiteral("Asetusten tallentaminen ei onnistunut, eikä asetuksiin "
                                                        "tehty muutoksia."));
-    core::ShowCritical(notStored + kCrLf + (commitOutcomeUnknown(error) ? notStandingText() : errorText(error)));
+    core::ShowCritical(notStored + kCrLf + whyNotSaved(error));
 }
 
 QString savedDespiteDiskErrorText() {
@@ -666,10 +671,12 @@ bool frmAsetukset::storeNewYearDates() {
             core::ShowInfo(d->description());
             return false;
         }
+        // Read back as not in the book: the disk's own error is the cause.
+        const std::optional<QString> cause = unknownCommitCause(std::current_exception());
         core::ShowCritical(core::TranslateStr(QStringLiteral("frmAsetukset"),
                                               QStringLiteral("Uuden tilikauden päivämäärien tallentaminen ei "
                                                              "onnistunut:")) +
-                           kCrLf + errorText(std::current_exception()));
+                           kCrLf + cause.value_or(errorText(std::current_exception())));
         return false;
     }
 }
