@@ -439,10 +439,9 @@ SaveResult SaveAllSettings(dao::Database& db, const std::optional<std::pair<dao:
         // back what it kept), so one that cannot be read raises the commit's
         // error, and the book part is never written a second time.
         if (e.number() == dao::err::CommitOutcomeUnknown && !bookHoldsSave(db, stamp)) throw;
+        const QString cause = dao::errorArgument(e.number(), e.description());
         diskError.emplace(dao::err::StoredDespiteDiskError,
-                          e.number() == dao::err::StoredDespiteDiskError
-                              ? e.description()
-                              : dao::errorText(dao::err::StoredDespiteDiskError, dao::errorArgument(e.number(), e.description())));
+                          dao::errorText(dao::err::StoredDespiteDiskError, cause));
     }
     fso::WritePoint("settings", db.name());
     writeIniPart(db, stamp);
