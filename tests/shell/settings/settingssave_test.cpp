@@ -45,6 +45,16 @@ void loadSettingsAsAnotherCopy() {
     db.Close();
 }
 
+// A change of year that moves the program's years one on.
+void registerYearOn() {
+    shell::RegisterOpener(QStringLiteral("frmKaudenVaihto"), [] {
+        core::EdTilikausiAlku = core::TilikausiAlku;
+        core::EdTilikausiLoppu = core::TilikausiLoppu;
+        core::TilikausiAlku = core::TilikausiAlku.addYears(1);
+        core::TilikausiLoppu = core::TilikausiLoppu.addYears(1);
+    });
+}
+
 // The settings window's save as a program that a crash may stop: the
 // program folder args[0], the new backup folder args[1]; the backup folder,
 // the multi-book option, the e-mail address and the older models changed.
@@ -64,12 +74,7 @@ KV_TEST_CHILD(settingsSave) {
     w.tEmail->setText(QStringLiteral("uusi@seura.example"));
     w.chkVanhatMallit->click();
     if (args.value(3) == QLatin1String("vaihtaa")) {
-        shell::RegisterOpener(QStringLiteral("frmKaudenVaihto"), [] {
-            core::EdTilikausiAlku = core::TilikausiAlku;
-            core::EdTilikausiLoppu = core::TilikausiLoppu;
-            core::TilikausiAlku = core::TilikausiAlku.addYears(1);
-            core::TilikausiLoppu = core::TilikausiLoppu.addYears(1);
-        });
+        registerYearOn();
         w.cVaihdaTilikausi->click();
     } else {
         w.cTallenna->click();
@@ -117,12 +122,7 @@ KV_TEST_CHILD(changesTheYear) {
     ui::ScriptedDialogService dialogs;
     ui::DialogScope scope(&dialogs);
     loadSettingsAsAnotherCopy();
-    shell::RegisterOpener(QStringLiteral("frmKaudenVaihto"), [] {
-        core::EdTilikausiAlku = core::TilikausiAlku;
-        core::EdTilikausiLoppu = core::TilikausiLoppu;
-        core::TilikausiAlku = core::TilikausiAlku.addYears(1);
-        core::TilikausiLoppu = core::TilikausiLoppu.addYears(1);
-    });
+    registerYearOn();
     auto& w = ui::Forms::show<shell::frmAsetukset>();
     w.tMargYla->clear();
     w.cVaihdaTilikausi->click();
