@@ -303,10 +303,52 @@ std::vector<Step> upgradeSteps(dao::Database& db) {
     };
 }
 
+// What the upgrade changes of a book: its definitions and the display
+// formats of its Currency fields, as the book holds them now.
+QStringList layoutOf(dao::Database& db) {
+    QStringList out;
+    for (const dao::SchemaRow& row : db.schema()) out << row.type + u' ' + row.name + u' ' + row.sql;
+    for (const dao::TableDef& td : db.tableDefs())
+        for (const dao::FieldDef& f : td.fields()) {
+            if (f.type() != FieldType::Currency) continue;
+            try {
+                out << td.name() + u'.' + f.name() + u' ' + f.property(QStringLiteral("Format")).toString();
+            } catch (const dao::DaoError& e) {
+                if (e.number() != dao::err::PropertyNotFound) throw;
+            }
+        }
+    return out;
+}
+
+// After a commit whose outcome the disk left unknown: the upgrade is in the
+// book when its layout is no longer the one before (StoredDespiteDiskError
+// is raised, naming the disk's error), and not when it is. A book that cannot
+// be read raises the commit's own error: not known.
+void readBackUpgrade(dao::Database& db, const QStringList& before, const dao::DaoError& commit) {
+    QStringList now;
+    try {
+        now = layoutOf(db);
+    } catch (const std::exception&) {
+        throw commit;
+    }
+    if (now == before) return;
+    throw dao::DaoError(dao::err::StoredDespiteDiskError,
+                        dao::errorText(dao::err::StoredDespiteDiskError,
+                                       dao::errorArgument(commit.number(), commit.description())));
+}
+
 }  // namespace
 
 void UpdateDatabase(dao::Database& db) {
     const std::vector<Step> steps = upgradeSteps(db);
+    // The layout before, to tell after a commit whose outcome is not known
+    // whether the upgrade is in the book.
+    QStringList before;
+    try {
+        before = layoutOf(db);
+    } catch (const dao::DaoError& e) {
+        throw UpgradeError(1, steps[0].name, e.number(), e.description());
+    }
     try {
         db.BeginTrans();
     } catch (const dao::DaoError& e) {
@@ -331,6 +373,7 @@ void UpdateDatabase(dao::Database& db) {
         // The upgrade is in the book, though the disk failed as it ended: that
         // is told as it is, and not as an upgrade that failed.
         if (e.number() == dao::err::StoredDespiteDiskError) throw;
+        if (e.number() == dao::err::CommitOutcomeUnknown) readBackUpgrade(db, before, e);
         try {
             db.Rollback();
         } catch (const dao::DaoError&) {

@@ -54,7 +54,10 @@ private:
 // and the ledger preparation read by, makes the saved queries again,
 // replaces "mk" by "€" in the display formats of Currency fields. The whole
 // upgrade is one transaction: on failure the book keeps its old layout and
-// UpgradeError names the step and the engine's text.
+// UpgradeError names the step and the engine's text. An upgrade that is in
+// the book though the disk failed as it was committed raises
+// StoredDespiteDiskError (a commit whose outcome was not known is read back
+// first); one whose book cannot then be read raises CommitOutcomeUnknown.
 void UpdateDatabase(dao::Database& db);
 
 // Name tests as the upgrade uses them; letter case does not count, as the

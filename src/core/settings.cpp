@@ -368,6 +368,16 @@ private:
     QString path_;
 };
 
+// Whether the book part of the save stamp is in the book, read after a
+// commit whose outcome was not known; false when the book cannot be read.
+bool bookHoldsSave(const dao::Database& db, const QString& stamp) {
+    try {
+        return readUnfinished(db).stamp == stamp;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 void SaveIniSettings() { writeIniSettings(QString()); }
@@ -415,10 +425,27 @@ SaveResult SaveAllSettings(dao::Database& db, const std::optional<std::pair<dao:
     const ini::cIniFile::WriteHold iniHold(iniSection());
     if (iniHold.refused()) throw IniWriteError(iniSection().FileName(), true);
     const SaveHold hold(db.name());
-    const SaveResult result = writeBookPart(db, stamp, hold.name(), shownYear, shown);
-    if (result != SaveResult::Saved) return result;
+    // The book part in the book though the disk failed as it was committed:
+    // the save goes on with the ini file's part, and the disk's error is
+    // raised once the save is whole.
+    std::optional<dao::DaoError> diskError;
+    try {
+        const SaveResult result = writeBookPart(db, stamp, hold.name(), shownYear, shown);
+        if (result != SaveResult::Saved) return result;
+    } catch (const dao::DaoError& e) {
+        if (e.number() != dao::err::StoredDespiteDiskError && e.number() != dao::err::CommitOutcomeUnknown) throw;
+        // Not known: the book is read again. Without the ini file's part the
+        // save does not stand, whatever the book holds (the settling puts
+        // back what it kept), so one that cannot be read raises the commit's
+        // error, and the book part is never written a second time.
+        if (e.number() == dao::err::CommitOutcomeUnknown && !bookHoldsSave(db, stamp)) throw;
+        const QString cause = dao::errorArgument(e.number(), e.description());
+        diskError.emplace(dao::err::StoredDespiteDiskError,
+                          dao::errorText(dao::err::StoredDespiteDiskError, cause));
+    }
     fso::WritePoint("settings", db.name());
     writeIniPart(db, stamp);
+    if (diskError) throw *diskError;
     return SaveResult::Saved;
 }
 

@@ -95,6 +95,12 @@ enum class SaveResult {
 // them), nothing is written when the book's year is another: a second
 // copy of the program has changed it meanwhile, and this save would put
 // the year before back (YearChanged).
+// A book part that the disk failed as it was committed and that is in the
+// book (StoredDespiteDiskError, or CommitOutcomeUnknown read back as
+// stored) is not written again: the save goes on with the ini file and,
+// once whole, raises StoredDespiteDiskError with the disk's error.
+// CommitOutcomeUnknown raised means the save does not stand: the ini file
+// was not written, and the book's settings read as they were.
 // With shown, nothing is written either when the stores do not hold what
 // the window showed (StoresChanged): another copy has saved its settings
 // since the window read them, and this save would put them back.

@@ -258,8 +258,9 @@ void upgradeAndLoadSettings(frmMain& main, dao::Database& db, bool pathChanged) 
     try {
         core::UpdateDatabase(db);
     } catch (const dao::DaoError& e) {
-        // Upgraded, though the disk failed as the upgrade was committed.
-        if (e.number() != dao::err::StoredDespiteDiskError) throw;
+        // Upgraded, though the disk failed as the upgrade was committed; or
+        // not known whether it is in the book, which could not be read back.
+        if (e.number() != dao::err::StoredDespiteDiskError && e.number() != dao::err::CommitOutcomeUnknown) throw;
         core::ShowInfo(e.description());
     } catch (const core::UpgradeError& e) {
         // The upgrade is all or nothing: the book keeps its older layout.

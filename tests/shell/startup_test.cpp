@@ -1644,6 +1644,64 @@ TEST_F(StartupTest, ASoundBookOpensUnchangedWhenTheDiskFailsAWriteOrOneRead) {
     }
 }
 
+// A book of the older layout, with rows, on a disk that fails as the start
+// upgrades it: each counted write failing once, twice and from then on, and
+// the upgrade's commit whose outcome is read back, or cannot be. The book is
+// then of the older layout or of the upgraded one, its rows as they were,
+// and an upgrade told failed is not in it.
+TEST_F(StartupTest, AnUpgradeTheDiskFailsIsInTheBookWholeOrNotAtAllAndToldSo) {
+    const QString folder = tmp.file(QStringLiteral("levy"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString book = QDir(folder).filePath(QStringLiteral("kirja.mdb"));
+    ASSERT_TRUE(QFile::rename(baseBookWithRowsOf(tmp, demoBook()), book));
+    configure(book);
+    // Its definitions, and every row of its tables, as the program's next
+    // opening finds them (a journal the failed write left played back).
+    auto state = [&] {
+        dao::DBEngine::OpenDatabase(book).Close();
+        QStringList out = textsFrom(book, kDefinitions);
+        for (const auto& [table, columns] : columnsOf(book))
+            out << textsFrom(book, "SELECT '" + table.toUtf8() + ": ' || " +
+                                       QByteArray("quote(") + QByteArray(columns).replace(", ", "), quote(") + ")" +
+                                       " FROM \"" + table.toUtf8() + "\" ORDER BY rowid")
+                       .join(u'|');
+        return out;
+    };
+    const QByteArray older = fileBytes(book);
+    const QStringList before = state();
+    const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("startOnce", {app}, folder, std::nullopt);
+    ASSERT_TRUE(clean.finished) << clean.errors.constData();
+    const QStringList after = state();
+    ASSERT_NE(after, before);
+    auto putBack = [&] {
+        for (const QString& f : QDir(folder).entryList(QDir::Files | QDir::Hidden)) QFile::remove(QDir(folder).filePath(f));
+        QFile f(book);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(older) == older.size());
+    };
+    putBack();
+    const kvtest::FaultedRun all =
+        kvtest::runChildWithFileFault("startOnce", {app}, folder, std::nullopt, kvtest::FileCalls::All);
+    const long commitEnds = all.calls.lastIndexOf(QStringLiteral("delete ") + book + QStringLiteral("-journal")) + 2;
+    ASSERT_GT(commitEnds, 2);
+    std::vector<std::pair<kvtest::FileFault, kvtest::FileCalls>> faults;
+    for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size(), 20))
+        faults.push_back({fault, kvtest::FileCalls::Writes});
+    faults.push_back({{commitEnds, kvtest::FileFault::Mode::Once, EIO, {commitEnds + 1}}, kvtest::FileCalls::All});
+    faults.push_back({{commitEnds, kvtest::FileFault::Mode::FromThenOn, EIO}, kvtest::FileCalls::All});
+    for (const auto& [fault, kinds] : faults) {
+        SCOPED_TRACE(fault.describe(kinds == kvtest::FileCalls::All ? all.calls : clean.calls).toStdString());
+        putBack();
+        const kvtest::FaultedRun run = kvtest::runChildWithFileFault("startOnce", {app}, folder, fault, kinds);
+        ASSERT_TRUE(run.finished) << run.errors.constData();
+        const QByteArray told = run.lines.join('\n');
+        const QStringList now = state();
+        EXPECT_TRUE(now == before || now == after) << told.constData();
+        if (told.contains("Tietokannan päivitys ohjelman nykyiseen muotoon ei onnistunut")) {
+            EXPECT_EQ(now, before) << told.constData();
+        }
+    }
+}
+
 TEST_F(StartupTest, ChoosingTheBookAtStartKeepsThePathWhenCancelled) {
     const QString book = makeBook();
     configure(book);

@@ -104,6 +104,13 @@ QString errorText(int number, const QString& arg) {
     return t;
 }
 
+QString errorArgument(int number, const QString& text) {
+    const QString form = errorText(number, QStringLiteral("\x01"));
+    const qsizetype at = form.indexOf(QChar(1));
+    if (at < 0 || !text.startsWith(form.left(at)) || !text.endsWith(form.mid(at + 1))) return text;
+    return text.mid(at, text.size() - form.size() + 1);
+}
+
 void raise(int number, const QString& arg) { throw DaoError(number, errorText(number, arg)); }
 
 }  // namespace dao

@@ -104,6 +104,9 @@ public:
 
 // The engine's standard text for a number, with %1 filled by the argument.
 QString errorText(int number, const QString& arg = QString());
+// The argument that errorText(number, arg) filled into text (the disk's own
+// error that a commit's error names); text itself when it is no such text.
+QString errorArgument(int number, const QString& text);
 [[noreturn]] void raise(int number, const QString& arg = QString());
 
 }  // namespace dao

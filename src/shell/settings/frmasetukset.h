@@ -10,7 +10,9 @@
 // file, and only when both have been written does it take the new values
 // into the shared globals, hand the margins to the report control, refresh
 // the main window and close. A failure leaves the stores, the globals and
-// the window as they were, and the window open.
+// the window as they were, and the window open. A write that the disk
+// failed as it was committed and that is in the book (read back when that
+// was not known) is not written again: it is told with the disk's error.
 //
 // The change of financial year runs the year-change window registered by
 // the maintenance subsystem under the name "frmKaudenVaihto"
@@ -199,6 +201,10 @@ private:
     bool writeProgramStores(const Entered& v);
     void refreshMainWindow();
     bool storeNewYearDates();
+    // Whether the book holds the program's current year, read again after
+    // a commit of it whose outcome was not known; nothing when it cannot be
+    // read.
+    std::optional<bool> newYearInBook();
     // The four year fields from the program's years; those shown are what
     // a save expects to find in the book.
     void showYear();

@@ -332,10 +332,15 @@ bool frmAsetukset::upgrade(dao::Database& db, bool quiet, bool saving) {
         if (!quiet) reportUpgradeError(e, saving);
     } catch (const std::exception& e) {
         // Upgraded, though the disk failed as the upgrade was committed.
-        if (const auto* d = dynamic_cast<const dao::DaoError*>(&e);
-            d && d->number() == dao::err::StoredDespiteDiskError) {
+        const auto* d = dynamic_cast<const dao::DaoError*>(&e);
+        if (d && d->number() == dao::err::StoredDespiteDiskError) {
             if (!quiet) core::ShowInfo(d->description());
             return true;
+        }
+        // Not known whether it is in the book: the work stops there, told so.
+        if (d && d->number() == dao::err::CommitOutcomeUnknown) {
+            if (!quiet) core::ShowInfo((saving ? notSavedText() + kCrLf : QString()) + d->description());
+            return false;
         }
         if (!quiet)
             core::ShowCritical((saving ? notSavedText() + kCrLf : QString()) +
@@ -363,6 +368,31 @@ void tellSavedElsewhere() {
                                                      "uudelleen, jos haluat ne käyttöön.")));
 }
 
+// The disk's own error when error is a commit whose outcome the disk left
+// unknown; nothing for any other error.
+std::optional<QString> unknownCommitCause(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const dao::DaoError& e) {
+        if (e.number() == dao::err::CommitOutcomeUnknown) return dao::errorArgument(e.number(), e.description());
+    } catch (...) {
+        // Any other error is told as it is.
+    }
+    return std::nullopt;
+}
+
+// Why the save stored nothing. Its book part whose commit the disk left
+// unknown reaches the window only when the save does not stand: the ini
+// file was not written, and the book's settings read as they were.
+QString whyNotSaved(std::exception_ptr error) {
+    const std::optional<QString> cause = unknownCommitCause(error);
+    if (!cause) return errorText(error);
+    return core::TranslateStr(QStringLiteral("frmAsetukset"),
+                              QStringLiteral("Levy ilmoitti virheestä kirjanpidon kirjoituksen lopussa, eikä "
+                                             "asetustiedostoa kirjoitettu. Kirjanpidon asetukset ovat ennallaan.")) +
+           kCrLf + *cause;
+}
+
 // yearStored: the save comes after a change of year whose new year is in
 // the book already; what was stored is told apart from what was not.
 void tellSaveFailed(std::exception_ptr error, bool yearStored) {
@@ -375,7 +405,11 @@ void tellSaveFailed(std::exception_ptr error, bool yearStored) {
                    : core::TranslateStr(QStringLiteral("frmAsetukset"),
                                         QStringLiteral("Asetusten tallentaminen ei onnistunut, eikä asetuksiin "
                                                        "tehty muutoksia."));
-    core::ShowCritical(notStored + kCrLf + errorText(error));
+    core::ShowCritical(notStored + kCrLf + whyNotSaved(error));
+}
+
+QString savedDespiteDiskErrorText() {
+    return core::TranslateStr(QStringLiteral("frmAsetukset"), QStringLiteral("Asetukset tallennettiin."));
 }
 
 QString iniPurposeText() {
@@ -440,6 +474,15 @@ bool frmAsetukset::writeStores(dao::Database& db, const Entered& v) {
             showStoresAgain();
             return false;
         }
+    } catch (const dao::DaoError& e) {
+        // Saved, though the disk failed as the book was written: told with
+        // the disk's error, and the save done.
+        if (e.number() != dao::err::StoredDespiteDiskError) {
+            core::CurrentSettings = before;
+            tellSaveFailed(std::current_exception(), yearStored_);
+            return false;
+        }
+        core::ShowInfo(savedDespiteDiskErrorText() + kCrLf + e.description());
     } catch (const std::exception&) {
         core::CurrentSettings = before;
         tellSaveFailed(std::current_exception(), yearStored_);
@@ -610,13 +653,44 @@ bool frmAsetukset::storeNewYearDates() {
                                  core::EdTilikausiLoppu);
         db.Close();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         closeQuietly(db);
+        // Stored though the disk failed as they were committed (read again
+        // when that was not known): told with the disk's error, and never
+        // written a second time.
+        const auto* d = dynamic_cast<const dao::DaoError*>(&e);
+        const int number = d ? d->number() : 0;
+        const std::optional<bool> held =
+            number == dao::err::CommitOutcomeUnknown ? newYearInBook() : std::optional<bool>(false);
+        if (number == dao::err::StoredDespiteDiskError || held == true) {
+            core::ShowInfo(d->description());
+            return true;
+        }
+        // Not known, the book unread: told so, and nothing more is written.
+        if (!held) {
+            core::ShowInfo(d->description());
+            return false;
+        }
+        // Read back as not in the book: the disk's own error is the cause.
+        const std::optional<QString> cause = unknownCommitCause(std::current_exception());
         core::ShowCritical(core::TranslateStr(QStringLiteral("frmAsetukset"),
                                               QStringLiteral("Uuden tilikauden päivämäärien tallentaminen ei "
                                                              "onnistunut:")) +
-                           kCrLf + errorText(std::current_exception()));
+                           kCrLf + cause.value_or(errorText(std::current_exception())));
         return false;
+    }
+}
+
+std::optional<bool> frmAsetukset::newYearInBook() {
+    dao::Database db;
+    try {
+        db = dao::DBEngine::OpenDatabase(core::DatabasePath, true);
+        const bool held = core::TilikausiEnnallaan(db, core::TilikausiAlku, core::TilikausiLoppu);
+        db.Close();
+        return held;
+    } catch (const std::exception&) {
+        closeQuietly(db);
+        return std::nullopt;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "reportctl/frmdates.h"
 #include "reportctl/frmtulostus.h"
 #include "support/child.h"
+#include "support/faultfs.h"
 #include "support/iniheld.h"
 #include "support/pendingedit.h"
 #include "support/writetrace.h"
@@ -39,14 +40,27 @@ using ui::Answer;
 // Another copy's start, as far as its settings: the ini file's and its book's.
 void loadSettingsAsAnotherCopy() {
     core::LoadIniSettings();
-    dao::Database db = dao::DBEngine::OpenDatabase(core::DatabasePath);
+    dao::Database db = dao::DBEngine::OpenDatabase(core::DatabasePath, true);
     core::LoadDatabaseSettings(db);
     db.Close();
+}
+
+// A change of year that moves the program's years one on.
+void registerYearOn() {
+    shell::RegisterOpener(QStringLiteral("frmKaudenVaihto"), [] {
+        core::EdTilikausiAlku = core::TilikausiAlku;
+        core::EdTilikausiLoppu = core::TilikausiLoppu;
+        core::TilikausiAlku = core::TilikausiAlku.addYears(1);
+        core::TilikausiLoppu = core::TilikausiLoppu.addYears(1);
+    });
 }
 
 // The settings window's save as a program that a crash may stop: the
 // program folder args[0], the new backup folder args[1]; the backup folder,
 // the multi-book option, the e-mail address and the older models changed.
+// With args[2] "kertoo": whether the window closed saved, then each message
+// shown (its line breaks as " | "), a line each; with args[3] "vaihtaa" the
+// save comes after a change of year that moves the year one on.
 KV_TEST_CHILD(settingsSave) {
     sys::SetAppPath(args.value(0));
     core::resetGlobals();
@@ -59,12 +73,23 @@ KV_TEST_CHILD(settingsSave) {
     w.chkMoniseuratuki->click();
     w.tEmail->setText(QStringLiteral("uusi@seura.example"));
     w.chkVanhatMallit->click();
-    w.cTallenna->click();
+    if (args.value(3) == QLatin1String("vaihtaa")) {
+        registerYearOn();
+        w.cVaihdaTilikausi->click();
+    } else {
+        w.cTallenna->click();
+    }
     const bool saved = ui::Forms::find<shell::frmAsetukset>() == nullptr;
     ui::Forms::destroyAll();
     QFile out;
     out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    out.write(saved && dialogs.shown().isEmpty() ? "tallennettu\n" : "ei tallennettu\n");
+    if (args.value(2) != QLatin1String("kertoo")) {
+        out.write(saved && dialogs.shown().isEmpty() ? "tallennettu\n" : "ei tallennettu\n");
+        return 0;
+    }
+    out.write(saved ? "tallennettu\n" : "ei tallennettu\n");
+    for (QString text : dialogs.shownTexts())
+        out.write(text.replace(QStringLiteral("\r\n"), QStringLiteral(" | ")).toUtf8() + '\n');
     return 0;
 }
 
@@ -97,12 +122,7 @@ KV_TEST_CHILD(changesTheYear) {
     ui::ScriptedDialogService dialogs;
     ui::DialogScope scope(&dialogs);
     loadSettingsAsAnotherCopy();
-    shell::RegisterOpener(QStringLiteral("frmKaudenVaihto"), [] {
-        core::EdTilikausiAlku = core::TilikausiAlku;
-        core::EdTilikausiLoppu = core::TilikausiLoppu;
-        core::TilikausiAlku = core::TilikausiAlku.addYears(1);
-        core::TilikausiLoppu = core::TilikausiLoppu.addYears(1);
-    });
+    registerYearOn();
     auto& w = ui::Forms::show<shell::frmAsetukset>();
     w.tMargYla->clear();
     w.cVaihdaTilikausi->click();
@@ -240,7 +260,7 @@ TEST_F(SettingsSaveTest, SaveWritesBothStoresAndRefreshesTheProgram) {
 // with no work file of the ini file left. A save made after the kill by a
 // version of the program from before the kept settings (which starts on the
 // stores as they are and knows nothing of a save cut short) stands.
-TEST_F(SettingsSaveTest, ASaveKilledAtAnyWritePointStartsNextAsTheOneSaveOrTheOther) {
+TEST_F(SettingsSaveTest, ASaveKilledOrFailedByTheDiskAtAnyPointStandsAsTheOneSaveOrTheOther) {
     ui::Forms::destroyAll();
     core::DBCon().SuljeDB();
     const QByteArray iniBefore = iniBytes(), bookBefore = bookBytes();
@@ -312,6 +332,55 @@ TEST_F(SettingsSaveTest, ASaveKilledAtAnyWritePointStartsNextAsTheOneSaveOrTheOt
         }
     }
     EXPECT_GT(point, 4);
+
+    // The disk failing at any counted call of the save (the book, its work
+    // file, the ini file and its own), alone or after a change of year: the
+    // one save or the other, as the next start reads it, and the window
+    // closed as saved exactly when the save stands; a save that does not
+    // stand is told. The year is in the book exactly when not told failed.
+    for (const char* command : {"tallentaa", "vaihtaa"}) {
+        const bool changesYear = QByteArray(command) == "vaihtaa";
+        const QStringList args{app, newBackup, "kertoo", command};
+        putBack();
+        const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("settingsSave", args, tmp.path(), std::nullopt);
+        ASSERT_EQ(clean.lines, QList<QByteArray>{"tallennettu"}) << clean.errors.constData();
+        std::vector<std::pair<kvtest::FileFault, kvtest::FileCalls>> faults;
+        for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size(), changesYear ? 20 : 80))
+            faults.push_back({fault, kvtest::FileCalls::Writes});
+        // The first commit's end (the new year's, or the save's book part):
+        // the disk failing there, and for its outcome not known, again as it
+        // is read; the book is then read again, or cannot be.
+        putBack();
+        const kvtest::FaultedRun all =
+            kvtest::runChildWithFileFault("settingsSave", args, tmp.path(), std::nullopt, kvtest::FileCalls::All);
+        const QString journalGone = QStringLiteral("delete ") + book + QStringLiteral("-journal");
+        const long commitEnds = all.calls.indexOf(journalGone) + 2;
+        ASSERT_GT(commitEnds, 2);
+        faults.push_back({{clean.calls.indexOf(journalGone) + 2, kvtest::FileFault::Mode::Once, EIO},
+                          kvtest::FileCalls::Writes});
+        faults.push_back({{commitEnds, kvtest::FileFault::Mode::Once, EIO, {commitEnds + 1}}, kvtest::FileCalls::All});
+        faults.push_back({{commitEnds, kvtest::FileFault::Mode::FromThenOn, EIO}, kvtest::FileCalls::All});
+        for (const auto& [fault, kinds] : faults) {
+            SCOPED_TRACE(command + (": " + fault.describe(kinds == kvtest::FileCalls::All ? all.calls : clean.calls))
+                                       .toStdString());
+            putBack();
+            const kvtest::FaultedRun run = kvtest::runChildWithFileFault("settingsSave", args, tmp.path(), fault, kinds);
+            ASSERT_TRUE(run.finished) << run.errors.constData();
+            const QStringList read = nextStart();
+            const bool yearMoved = setting(book, QStringLiteral("TilikausiAlku")) == QStringLiteral("2032-07-01");
+            const QByteArray told = run.lines.join('\n');
+            EXPECT_TRUE(read == earlier || read == saved) << read.join(u'|').toStdString();
+            EXPECT_EQ(run.lines.value(0) == "tallennettu", read == saved) << told.constData();
+            if (changesYear) {
+                EXPECT_EQ(told.contains("tilikauden päivämäärien tallentaminen ei onnistunut"), !yearMoved)
+                    << told.constData();
+                EXPECT_TRUE(yearMoved || read == earlier) << told.constData();
+            } else if (run.lines.size() > 1 || read != saved) {
+                // A message says the settings were stored exactly when they were.
+                EXPECT_EQ(told.contains("tallennettiin"), read == saved) << told.constData();
+            }
+        }
+    }
 }
 
 // This copy's save comes to the book while another program holds it: a
