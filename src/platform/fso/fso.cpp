@@ -51,6 +51,17 @@ int numberForErrno(int e) {
     }
 }
 
+// A failed system call's error, named by what the system said: a disk
+// gone read-only or a failing one is told as such, not only by the number
+// it shares with a missing permission or any other access error.
+[[noreturn]] void raiseErrno(int e) {
+    const int number = numberForErrno(e);
+    QString text = describe(number);
+    if (e == EROFS) text += QStringLiteral(" (read-only file system)");
+    else if (e == EIO) text += QStringLiteral(" (input/output error)");
+    throw Error(number, text);
+}
+
 QString parentOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 
 // The folder of path (all of it before its last part) as the system finds
@@ -88,7 +99,7 @@ QString fileBehindLinks(const QString& path) {
         if (::lstat(native.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
         QByteArray target(st.st_size > 0 ? st.st_size + 1 : 4096, Qt::Uninitialized);
         const ssize_t n = ::readlink(native.constData(), target.data(), size_t(target.size()));
-        if (n < 0) raise(numberForErrno(errno));
+        if (n < 0) raiseErrno(errno);
         target.truncate(n);
         // A relative target is taken from the link's folder; its folder is
         // found anew on the next round.
@@ -112,7 +123,7 @@ QFile::Permissions modeBits(QFile::Permissions p) {
 // Writes what the system holds of an open file to the disk.
 void syncHandle(int fd, const QString& path) {
     WritePoint("sync", path);
-    if (::fsync(fd) != 0) raise(numberForErrno(errno));
+    if (::fsync(fd) != 0) raiseErrno(errno);
 }
 
 // A new name in a folder is on the disk only when the folder is. Some file
@@ -219,7 +230,7 @@ QString createHeldWorkFile(const QString& target) {
         const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST) continue;
-            raise(numberForErrno(errno));
+            raiseErrno(errno);
         }
         int rc;
         do rc = lockFile(fd, LOCK_EX);
@@ -264,7 +275,7 @@ struct WorkFile {
         if (!file.open(QIODevice::WriteOnly)) {
             const int e = errno ? errno : EACCES;
             discard();
-            raise(numberForErrno(e));
+            raiseErrno(e);
         }
     }
     ~WorkFile() {
@@ -281,7 +292,7 @@ struct WorkFile {
         WritePoint(step, target);
         const QByteArray from = QFile::encodeName(path);
         const QByteArray to = QFile::encodeName(target);
-        if (std::rename(from.constData(), to.constData()) != 0) raise(numberForErrno(errno));
+        if (std::rename(from.constData(), to.constData()) != 0) raiseErrno(errno);
         renamed = true;
         holds().moved(path, target);
         syncFolderOf(target);
@@ -375,10 +386,10 @@ void CopyFile(const QString& source, const QString& target, bool overwrite) {
         if (n < 0) raise(err::PathFileAccess);
         if (n == 0) break;
         errno = 0;
-        if (out.file.write(buffer.constData(), n) != n) raise(numberForErrno(errno ? errno : ENOSPC));
+        if (out.file.write(buffer.constData(), n) != n) raiseErrno(errno ? errno : ENOSPC);
     }
     errno = 0;
-    if (!out.file.flush()) raise(numberForErrno(errno ? errno : ENOSPC));
+    if (!out.file.flush()) raiseErrno(errno ? errno : ENOSPC);
     // A short write can slip past a buffered device; the size cannot.
     if (out.file.size() != in.size()) raise(kDiskFull);
     out.file.setPermissions(modeBits(in.permissions()));
@@ -394,7 +405,7 @@ void WriteFileWhole(const QString& path, const QByteArray& bytes) {
     if (!QFileInfo(parentOf(file)).isDir()) raise(err::PathNotFound);
     WorkFile out(file);
     errno = 0;
-    if (out.file.write(bytes) != bytes.size() || !out.file.flush()) raise(numberForErrno(errno ? errno : ENOSPC));
+    if (out.file.write(bytes) != bytes.size() || !out.file.flush()) raiseErrno(errno ? errno : ENOSPC);
     if (out.file.size() != bytes.size()) raise(kDiskFull);
     if (targetInfo.exists()) out.file.setPermissions(modeBits(targetInfo.permissions()));
     out.commitAs(file, "replace");
@@ -431,7 +442,7 @@ void RenameFile(const QString& from, const QString& to) {
         }
         return;
     }
-    if (rc != 0) raise(numberForErrno(errno));
+    if (rc != 0) raiseErrno(errno);
     holds().moved(from, to);
     syncFolderOf(to);
 }
@@ -444,7 +455,7 @@ void ReplaceFile(const QString& from, const QString& to) {
     WritePoint("replace", to);
     const QByteArray f = QFile::encodeName(from);
     const QByteArray t = QFile::encodeName(to);
-    if (std::rename(f.constData(), t.constData()) != 0) raise(numberForErrno(errno));
+    if (std::rename(f.constData(), t.constData()) != 0) raiseErrno(errno);
     holds().moved(from, to);
     syncFolderOf(to);
 }
@@ -469,7 +480,7 @@ void LinkOrCopyFile(const QString& source, const QString& target) {
         CopyFile(source, target, false);
         return;
     default:
-        raise(numberForErrno(errno));
+        raiseErrno(errno);
     }
 }
 
@@ -577,7 +588,7 @@ bool SameFile(const QString& a, const QString& b) noexcept {
 
 void SyncFile(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) raise(numberForErrno(errno));
+    if (fd < 0) raiseErrno(errno);
     try {
         syncHandle(fd, path);
     } catch (...) {
@@ -593,7 +604,7 @@ void DeleteFile(const QString& path) {
     WritePoint("delete", path);
     // The system's reason is the cause told: a full or failing disk is no
     // missing permission.
-    if (::unlink(QFile::encodeName(path).constData()) != 0) raise(numberForErrno(errno));
+    if (::unlink(QFile::encodeName(path).constData()) != 0) raiseErrno(errno);
     holds().release(path);
 }
 
@@ -602,7 +613,7 @@ void CreateFolder(const QString& path) {
     if (QFileInfo::exists(path)) raise(err::FileAlreadyExists);
     if (!QFileInfo(parentOf(path)).isDir()) raise(err::PathNotFound);
     WritePoint("mkdir", path);
-    if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0) raise(numberForErrno(errno));
+    if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0) raiseErrno(errno);
     // The new folder's name is on the disk only when its parent is.
     syncFolderOf(path);
 }

@@ -26,7 +26,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 // args: the operation, the source (its bytes for "whole"), the target.
-// Prints "done" or "refused <number>".
+// Prints "done" or "refused <number>: <description>".
 KV_TEST_CHILD(fsoWrite) {
     try {
         if (args.value(0) == QLatin1String("copy")) fso::CopyFile(args.value(1), args.value(2), true);
@@ -34,7 +34,7 @@ KV_TEST_CHILD(fsoWrite) {
         else fso::WriteFileWhole(args.value(2), readFile(args.value(1)));
         std::puts("done");
     } catch (const fso::Error& e) {
-        std::printf("refused %d\n", e.number());
+        std::printf("refused %d: %s\n", e.number(), qPrintable(e.description()));
     }
     return 0;
 }
@@ -76,6 +76,15 @@ TEST(FsoFaults, ACopyAWholeWriteOrARenameIsWholeOrNotDoneWhateverCallFails) {
             const QByteArray now = readFile(target);
             EXPECT_TRUE(now == earlier || now == bytes) << now.size() << " bytes";
             EXPECT_EQ(run.lines.value(0) == "done", now == bytes) << run.lines.value(0).constData();
+            // A disk that keeps saying no is named by what it said.
+            const QByteArray told = run.lines.value(0);
+            if (fault.mode == kvtest::FileFault::Mode::FromThenOn && told.startsWith("refused")) {
+                EXPECT_TRUE(fault.error == ENOSPC  ? told.startsWith("refused 61:")
+                            : fault.error == EROFS ? told.contains("read-only file system")
+                            : fault.error == EIO   ? told.contains("input/output error")
+                                                   : true)
+                    << told.constData();
+            }
             if (rename) {
                 EXPECT_EQ(readFile(source) == bytes, now != bytes);
             }
