@@ -504,11 +504,9 @@ TEST_F(Stick, AFailingDiskLeavesTheBookAndTheDaysCopyWholeAndDoneIsSaidOnlyWhenD
             EXPECT_EQ(run.lines.value(1) == compacted, bookCompacted);
             EXPECT_TRUE(bytesOf(copy) == earlierCopy || bytesOf(copy) == before);
             EXPECT_EQ(run.lines.value(0) == copied, bytesOf(copy) == before);
-            // The book is whole: its check never tells a page the disk failed
-            // to read as damage found. (An opening whose first reads fail is
-            // still told as one of a damaged book: the engine reports the
-            // read as damage, without the system's error.)
-            EXPECT_FALSE(told.contains(QStringLiteral("' on vioittunut")));
+            // The book is whole: neither its opening nor its check tells a
+            // page the disk failed to read as damage found.
+            EXPECT_FALSE(told.contains(QStringLiteral("vioittunut")));
             const bool toldFull = told.contains(QStringLiteral("Disk full")) || told.contains(QStringLiteral("Levytila ei riitä"));
             if (fault.error != ENOSPC) EXPECT_FALSE(toldFull);
             if (fault.error == ENOSPC && fault.mode == kvtest::FileFault::Mode::FromThenOn && run.lines.value(1) != compacted)

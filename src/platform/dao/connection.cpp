@@ -300,9 +300,9 @@ void Connection::fail(int rc, const QString& context, jet::StatementKind kind) {
         raise(fileErrorNumber(code, sqlite3_system_errno(db_), path_), path_);
     case SQLITE_CORRUPT:
         // The engine reports a read that the disk failed (EIO) as damage
-        // found, in the same words: a book whose every page reads now is not
-        // damaged.
-        if (code == SQLITE_CORRUPT && quickCheck(db_) == SQLITE_OK) raise(err::DiskError, path_);
+        // found, in the same words: a book whose every page reads now, or
+        // whose file the system cannot read whole, is not damaged.
+        if (code == SQLITE_CORRUPT && (quickCheck(db_) == SQLITE_OK || !readsWhole(path_))) raise(err::DiskError, path_);
         raise(err::CannotOpenDatabase, path_);
     case SQLITE_NOTADB:
         raise(err::UnrecognizedFormat, path_);

@@ -72,14 +72,14 @@ void checkFile(const QString& path, bool readOnly) {
     }
 }
 
-// Maps a failure of the first read of a file to the engine's error;
-// sysErrno is what the system said of the failing call.
+// Maps a failure of the first read of a file to the engine's error; sysErrno is what the system said of the call.
 [[noreturn]] void openFailure(int rc, const QString& path, int sysErrno = 0) {
     switch (rc & 0xff) {
     case SQLITE_NOTADB:
         raise(err::UnrecognizedFormat, path);
     case SQLITE_CORRUPT:
-        raise(err::CannotOpenDatabase, path);
+        // The engine names a read the disk failed damage: a file the system cannot read whole is the disk's.
+        raise(readsWhole(path) ? err::CannotOpenDatabase : err::DiskError, path);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         raise(err::FileInUse, path);
@@ -90,8 +90,7 @@ void checkFile(const QString& path, bool readOnly) {
     case SQLITE_CANTOPEN:
     case SQLITE_IOERR:
     case SQLITE_FULL:
-        // The file is there (checkFile): a disk that fails, is full or takes
-        // no writes is no damaged book, nor one that is not found.
+        // The file is there (checkFile): a failing, full or read-only disk is no damaged book nor one not found.
         raise(fileErrorNumber(rc, sysErrno, path), path);
     default:
         raise(err::CannotOpenDatabase, path);
@@ -131,7 +130,7 @@ sqlite3* openPrivate(const QString& path, bool readOnly, BoundedWork* work = nul
     const bool undecided = checkIsBook(path);
     sqlite3* h = work ? openBounded(path, readOnly, *work)
                       : openHandle(path, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, 1000);
-    const int rc = run(h, "SELECT count(*) FROM sqlite_master");
+    const int rc = runReadingAgain(h, "SELECT count(*) FROM sqlite_master");
     if (rc != SQLITE_OK) {
         refuseWhatTheBookAsks(h, rc, path);
         const int ext = sqlite3_extended_errcode(h), sys = sqlite3_system_errno(h);
@@ -369,7 +368,7 @@ sqlite3* openHandle(const QString& path, int flags, int busyMs, const std::funct
     // folder is on the disk, a power cut can bring the journal back, and the
     // next opening would roll the saved work back. A compaction's source
     // hands the same setting on to the copy that VACUUM INTO writes.
-    rc = run(h, "PRAGMA synchronous=EXTRA");
+    rc = runReadingAgain(h, "PRAGMA synchronous=EXTRA");
     if (rc != SQLITE_OK) {
         refuseWhatTheBookAsks(h, rc, path);
         const int ext = sqlite3_extended_errcode(h), sys = sqlite3_system_errno(h);
@@ -515,14 +514,14 @@ void DBEngine::CompactDatabase(const QString& source, const QString& target) {
     if (!QFileInfo(target).absoluteDir().exists()) raise(err::InvalidPath, target);
     BoundedWork work(source);
     sqlite3* h = openPrivate(source, true, &work);
-    // Written into a work file beside the target, held by this program while
-    // it is written (one that an interrupted run leaves is removed by the
-    // next clean-up of the folder); the engine writes into the empty file.
+    // Written into a work file beside the target, held by this program while it is written (one that an interrupted
+    // run leaves is removed by the next clean-up of the folder); the engine writes into the empty file.
     const QString tmp = workFileFor(h, target);
     fso::WritePoint("compact", tmp);
-    const int rc = vacuumInto(h, tmp);
-    // What the book's own definitions asked beyond the bounds is told in
-    // words; any other failure in the engine's.
+    int rc = vacuumInto(h, tmp);
+    // The engine names a read the disk failed damage: a book whose pages all read now is not damaged.
+    if ((rc & 0xff) == SQLITE_CORRUPT && quickCheck(h) == SQLITE_OK) rc = SQLITE_IOERR_READ;
+    // What the book's own definitions asked beyond the bounds is told in words; any other failure in the engine's.
     const std::optional<DaoError> refused = rc == SQLITE_OK ? std::nullopt : refusalOf(h, rc);
     const QString why = rc == SQLITE_OK ? QString()
                         : refused       ? refused->description()

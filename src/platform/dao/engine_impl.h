@@ -149,6 +149,9 @@ int fileErrorNumber(int rc, int sysErrno, const QString& book = QString());
 // Whether a line of the engine's integrity check names a page the disk
 // failed to read: that is no damage found.
 bool unreadPage(const QByteArray& line);
+// Runs sql on h, and once more when the engine names what it read damage:
+// the engine names so a read the disk failed once (EIO).
+int runReadingAgain(sqlite3* h, const char* sql);
 // Whether every byte of the file at path can be read now.
 bool readsWhole(const QString& path);
 // Why a file that is there cannot be opened for writing: a disk that takes

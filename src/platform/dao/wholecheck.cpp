@@ -272,6 +272,12 @@ bool leftWhole(sqlite3* h, const WholeMark& mark) {
 
 QStringList Database::takeRemadeIndexes() { return std::exchange(impl().connection().whole.remade, QStringList()); }
 
+int runReadingAgain(sqlite3* h, const char* sql) {
+    int rc = sqlite3_exec(h, sql, nullptr, nullptr, nullptr);
+    if ((rc & 0xff) == SQLITE_CORRUPT) rc = sqlite3_exec(h, sql, nullptr, nullptr, nullptr);
+    return rc;
+}
+
 bool readsWhole(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return false;
