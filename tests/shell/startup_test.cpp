@@ -986,8 +986,6 @@ KV_TEST_CHILD(startupRepairTold) {
 // damaged book as it was or the whole repaired one, a repair that did not
 // finish says why (a disk that stays full as full, no other disk so), and
 // none sends the user to a backup: the next repair makes the book whole.
-// Only a damaged book no read of which works from the first on is told as
-// one a backup must replace: the engine gives no other word of it.
 TEST_F(StartupTest, ARepairTheDiskRefusesKeepsTheDamagedBookAndSaysWhy) {
     const QString accounts = QStringLiteral("1910 3000");
     const QString original = kvtest::makeCurrentBook(
@@ -1025,9 +1023,6 @@ TEST_F(StartupTest, ARepairTheDiskRefusesKeepsTheDamagedBookAndSaysWhy) {
         const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("startupRepairTold", {book}, folder, std::nullopt, pass.kinds);
         ASSERT_TRUE(clean.finished) << clean.errors.toStdString();
         ASSERT_EQ(clean.lines.value(0), "korjattu");
-        // Until the repair has read the damaged book's definitions it cannot
-        // tell a book no read of which works from one no repair can serve.
-        const long definitionsRead = clean.calls.indexOf(QRegularExpression(QStringLiteral("read .*kvtmp"))) + 1;
         int unfinished = 0;
         for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size(), 64, pass.errors)) {
             SCOPED_TRACE(fault.describe(clean.calls).toStdString());
@@ -1036,9 +1031,7 @@ TEST_F(StartupTest, ARepairTheDiskRefusesKeepsTheDamagedBookAndSaysWhy) {
             ASSERT_TRUE(run.finished) << run.errors.toStdString();
             const QString told = QString::fromUtf8(run.lines.mid(1).join('\n'));
             SCOPED_TRACE(told.toStdString());
-            if (fault.mode != kvtest::FileFault::Mode::FromThenOn || pass.kinds != kvtest::FileCalls::Reads ||
-                fault.call >= definitionsRead)
-                EXPECT_FALSE(told.contains(QStringLiteral("varmuuskopiolta")));
+            EXPECT_FALSE(told.contains(QStringLiteral("varmuuskopiolta")));
             if (fault.error != ENOSPC) EXPECT_FALSE(told.contains(full));
             if (earlier)
                 EXPECT_TRUE(fileBytes(book + QStringLiteral("2")) == weeksAgo ||

@@ -758,13 +758,14 @@ RepairReport DBEngine::RepairDatabase(const QString& path, const QString& target
         sqlite3_close_v2(src);
         if (!work.isEmpty()) removeWorkFile(work);
         bounded.raiseIfStopped(path);
+        if (!readsWhole(path)) raise(err::DiskError, path);  // no damage found where the disk gives no reads
         throw;
     }
     sqlite3_close_v2(src);
     if (!whole) {
         removeWorkFile(work);
         bounded.raiseIfStopped(path);
-        raise(err::CannotOpenDatabase, path);
+        raise(readsWhole(path) ? err::CannotOpenDatabase : err::DiskError, path);
     }
     // The copy is on the disk before it takes target's name.
     try {
