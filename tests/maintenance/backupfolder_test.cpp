@@ -533,6 +533,28 @@ TEST_F(RestoreFromCopy, ACopyTheIniFileCannotTakeIntoUseLeavesTheBookInUseAndSay
     ASSERT_TRUE(other.finish());
 }
 
+// A copy whose index misses rows of its table is looked at as the book
+// will be opened: it is restored, and as it is first opened in use its
+// indexes are made anew from its tables and the user is told.
+TEST_F(RestoreFromCopy, ACopyWhoseIndexDisagreesIsTakenIntoUseWithItMadeAnew) {
+    kvtest::runOnBook(copy, "UPDATE sqlite_master SET sql = sql || ' WHERE tlNumero < 0' WHERE name = 'tl__tlNumero'; "
+                            "PRAGMA writable_schema=RESET; REINDEX tl__tlNumero; PRAGMA writable_schema=ON; "
+                            "UPDATE sqlite_master SET sql = substr(sql, 1, instr(sql, ' WHERE') - 1) WHERE name = "
+                            "'tl__tlNumero'; PRAGMA writable_schema=RESET;");
+    dialogs.expectOpenFile(copy);
+    dialogs.expectSaveFile(proposed);
+    dialogs.expectMessage(QStringLiteral("Otetaanko palautettu tietokanta käyttöön?"), ui::Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Tietokannan hakemistot eivät vastanneet sen tauluja, joten ne tehtiin "
+                                         "tauluista uudelleen ennen kuin tietokantaa käytettiin: tl__tlNumero"),
+                          ui::Answer::OK);
+    maintenance::mPalautusClick();
+    EXPECT_EQ(core::DatabasePath, proposed);
+    core::DBCon().AvaaDB();  // as the next command opens it
+    core::DBCon().SuljeDB();
+    EXPECT_TRUE(dao::DBEngine::OpenDatabase(proposed, true).integrityProblems().isEmpty());
+    EXPECT_EQ(accountOf(proposed), QStringLiteral("Varmuuskopio"));
+}
+
 TEST_F(RestoreFromCopy, CancelledDialogsChangeNothing) {
     dialogs.expectOpenFile(QString());
     maintenance::mPalautusClick();
