@@ -176,34 +176,17 @@ TEST_F(BudgetCommands, WhateverFileCallFailsTheSavesLeaveTheRowsAsBeforeOrAfterA
     core::DBCon().SuljeDB();
     const QString master = tmp.file(QStringLiteral("budjetti.mdb"));
     ASSERT_TRUE(QFile::rename(core::DatabasePath, master));
-    kvtest::TempDir run;
-    const QString book = run.file(QStringLiteral("kirja.mdb"));
-    auto fresh = [&] {
-        for (const QString& f : QDir(run.path()).entryList(QDir::Files | QDir::Hidden)) QFile::remove(run.file(f));
-        QFile::copy(master, book);
-    };
-    auto budgetRows = [&] {
-        QStringList rows;
-        dao::Database d = dao::DBEngine::OpenDatabase(book);
-        dao::Recordset rs = d.OpenRecordset(QStringLiteral("SELECT * FROM bu ORDER BY buID"), dao::RecordsetType::Snapshot);
-        for (; !rs.isEOF(); rs.MoveNext()) {
-            QStringList values;
-            // The key left out: a save made again after a failed one takes new keys.
-            for (int i = 1; i < rs.fieldCount(); ++i) values << rs.value(i).toString();
-            rows << values.join(QLatin1Char('|'));
-        }
-        rs.Close();
-        d.Close();
-        rows.sort();
-        return rows;
-    };
+    const kvtest::RunBook run(master);
+    const QString book = run.path();
+    // The key left out: a save made again after a failed one takes new keys.
+    auto budgetRows = [&] { return kvtest::RowsOf(book, {QStringLiteral("bu")}, false); };
     auto cleanRun = [&](const QString& stop) {
-        fresh();
-        const kvtest::FaultedRun r = kvtest::runChildWithFileFault("budgetSaves", {book, stop}, run.path(), {});
+        run.fresh();
+        const kvtest::FaultedRun r = kvtest::runChildWithFileFault("budgetSaves", {book, stop}, run.folder(), {});
         EXPECT_TRUE(r.finished && r.lines.isEmpty()) << r.lines.join('|').constData();
         return std::pair{budgetRows(), r.calls.size()};
     };
-    fresh();
+    run.fresh();
     const QStringList before = budgetRows();
     const QStringList opened = cleanRun(QStringLiteral("avaa")).first;
     const QStringList first = cleanRun(QStringLiteral("yksi")).first;
@@ -211,8 +194,8 @@ TEST_F(BudgetCommands, WhateverFileCallFailsTheSavesLeaveTheRowsAsBeforeOrAfterA
     ASSERT_TRUE(before != opened && opened != first && first != both);
     for (const kvtest::FileFault& fault : kvtest::faultsOver(calls, 12)) {
         SCOPED_TRACE(fault.describe().toStdString());
-        fresh();
-        const kvtest::FaultedRun r = kvtest::runChildWithFileFault("budgetSaves", {book}, run.path(), fault);
+        run.fresh();
+        const kvtest::FaultedRun r = kvtest::runChildWithFileFault("budgetSaves", {book}, run.folder(), fault);
         ASSERT_TRUE(r.finished) << r.errors.constData();
         const QString told = QString::fromUtf8(r.lines.join('|'));
         const QStringList now = budgetRows();

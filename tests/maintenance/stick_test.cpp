@@ -68,35 +68,6 @@ KV_TEST_CHILD(stickBackup) {
     return 0;
 }
 
-// Every row of every table of a book, each "table|column|...", sorted: the
-// same for a book and its compacted copy.
-QStringList rowsOf(const QString& path) {
-    sqlite3* h = nullptr;
-    QStringList rows;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(h);
-        return {QStringLiteral("(no book)")};
-    }
-    QStringList tables;
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(h, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW) tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
-    for (const QString& table : tables) {
-        sqlite3_prepare_v2(h, ("SELECT * FROM \"" + table.toUtf8() + "\"").constData(), -1, &st, nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            QString row = table;
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                row += u'|' + QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
-            rows << row;
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(h);
-    rows.sort();
-    return rows;
-}
-
 class Stick : public kvtest::MaintenanceTest {
 protected:
     QList<fso::Drive> drives() override {
@@ -461,7 +432,7 @@ TEST_F(Stick, AFailingDiskLeavesTheBookAndTheDaysCopyWholeAndDoneIsSaidOnlyWhenD
     addSlack(pristine);
     const QString morning = makeBook(QStringLiteral("Aamulla"), QStringLiteral("aamu.mdb"));
     const QByteArray before = bytesOf(pristine), earlierCopy = bytesOf(morning);
-    const QStringList rows = rowsOf(pristine);
+    const QStringList rows = kvtest::RowsOf(pristine);
     const QString disk = tmp.file(QStringLiteral("levy")), book = disk + QStringLiteral("/kirjat/kirja.mdb");
     const QString media = disk + QStringLiteral("/tikku");
     const QString copy = media + QStringLiteral("/Kolvio VEV/20310315/kirja.mdb");
@@ -497,7 +468,7 @@ TEST_F(Stick, AFailingDiskLeavesTheBookAndTheDaysCopyWholeAndDoneIsSaidOnlyWhenD
             SCOPED_TRACE(told.toStdString());
             const bool bookCompacted = bytesOf(book) != before;
             if (bookCompacted) {
-                EXPECT_EQ(rowsOf(book), rows);
+                EXPECT_EQ(kvtest::RowsOf(book), rows);
                 EXPECT_LT(QFileInfo(book).size(), before.size());
                 ++compactions;
             }

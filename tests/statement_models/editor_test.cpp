@@ -386,49 +386,32 @@ TEST_F(Editor, WhateverFileCallFailsACommandLeavesTheModelsAsBeforeOrAsAfter) {
     core::DBCon().SuljeDB();
     const QString master = tmp.file(QStringLiteral("malli.mdb"));
     ASSERT_TRUE(QFile::rename(core::DatabasePath, master));
-    kvtest::TempDir run;
-    const QString book = run.file(QStringLiteral("kirja.mdb"));
-    auto fresh = [&] {
-        for (const QString& f : QDir(run.path()).entryList(QDir::Files | QDir::Hidden)) QFile::remove(run.file(f));
-        QFile::copy(master, book);
-    };
+    const kvtest::RunBook run(master);
+    const QString book = run.path();
     // The rows of ma and mr whole, and the keys of the nodes they make.
     struct Models {
         QStringList rows, keys;
     };
     auto models = [&] {
-        Models m;
-        dao::Database d = dao::DBEngine::OpenDatabase(book);
-        for (const char* t : {"ma", "mr"}) {
-            dao::Recordset rs = d.OpenRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(t)),
-                                                dao::RecordsetType::Snapshot);
-            for (; !rs.isEOF(); rs.MoveNext()) {
-                QStringList values;
-                for (int i = 0; i < rs.fieldCount(); ++i)
-                    values << (rs.value(i).isNull() ? QStringLiteral("-") : rs.value(i).toString());
-                m.rows << QLatin1String(t) + QLatin1Char(':') + values.join(QLatin1Char('|'));
-                m.keys << QLatin1String(t) + values.first();
-            }
-            rs.Close();
-        }
-        d.Close();
+        Models m{kvtest::RowsOf(book, {QStringLiteral("ma"), QStringLiteral("mr")}), {}};
+        for (const QString& row : m.rows) m.keys << row.section(u'|', 0, 0).remove(u':');
         m.keys.sort();
         return m;
     };
-    fresh();
+    run.fresh();
     const QStringList before = models().rows;
     for (const char* command : {"tase", "rivi", "poista", "siirto", "tallenna", "valinta", "saldot"}) {
         SCOPED_TRACE(command);
-        fresh();
-        const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("modelCommand", {book, command}, run.path(), {});
+        run.fresh();
+        const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("modelCommand", {book, command}, run.folder(), {});
         ASSERT_TRUE(clean.finished) << clean.errors.constData();
         ASSERT_EQ(clean.lines.size(), 1) << clean.lines.join('|').constData();
         const QStringList after = models().rows;
         ASSERT_NE(after, before);
         for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size(), 10)) {
             SCOPED_TRACE(fault.describe(clean.calls).toStdString());
-            fresh();
-            const kvtest::FaultedRun r = kvtest::runChildWithFileFault("modelCommand", {book, command}, run.path(), fault);
+            run.fresh();
+            const kvtest::FaultedRun r = kvtest::runChildWithFileFault("modelCommand", {book, command}, run.folder(), fault);
             ASSERT_TRUE(r.finished && !r.lines.isEmpty()) << r.errors.constData();
             const QString told = QString::fromUtf8(r.lines.mid(0, r.lines.size() - 1).join('|'));
             const Models now = models();

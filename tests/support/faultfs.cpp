@@ -1,11 +1,13 @@
 #include "support/faultfs.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <cstring>
+#include <sqlite3.h>
 
 namespace kvtest {
 
@@ -114,6 +116,45 @@ std::vector<FileFault> faultsOver(long calls, int limit, const std::vector<int>&
             out.push_back({points[p], m, errors.empty() ? EIO : errors[turn++ % errors.size()], {}});
     }
     return out;
+}
+
+void RunBook::fresh() const {
+    for (const QString& f : QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden)) QFile::remove(dir_.file(f));
+    QFile::copy(master_, book_);
+}
+
+QStringList RowsOf(const QString& path, const QStringList& tables, bool withKeys) {
+    // Opened for writing, as the program's next start opens it: a journal
+    // a failed run left beside it is played back first.
+    sqlite3* h = nullptr;
+    if (!QFile::exists(path) ||
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(h);
+        return {QStringLiteral("(no book)")};
+    }
+    auto text = [](sqlite3_stmt* st, int c) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+        return t ? QString::fromUtf8(t) : QStringLiteral("-");
+    };
+    QStringList names = tables, rows;
+    sqlite3_stmt* st = nullptr;
+    if (names.isEmpty()) {
+        sqlite3_prepare_v2(h, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) names << text(st, 0);
+        sqlite3_finalize(st);
+    }
+    for (const QString& table : names) {
+        sqlite3_prepare_v2(h, ("SELECT * FROM \"" + table.toUtf8() + "\"").constData(), -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QStringList values;
+            for (int c = withKeys ? 0 : 1; c < sqlite3_column_count(st); ++c) values << text(st, c);
+            rows << table + u':' + values.join(u'|');
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(h);
+    rows.sort();
+    return rows;
 }
 
 }  // namespace kvtest

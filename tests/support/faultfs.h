@@ -13,6 +13,7 @@
 // as the program started again without the fault would find it.
 
 #include "support/child.h"
+#include "support/testenv.h"
 
 #include <QString>
 #include <QStringList>
@@ -62,5 +63,25 @@ FaultedRun runChildWithFileFault(const char* name, const QStringList& args, cons
 // failing with each error.
 std::vector<FileFault> faultsOver(long calls, int limit = 40,
                                   const std::vector<int>& errors = {EIO, ENOSPC, EROFS});
+
+// A book in an empty folder of its own, copied anew from master before
+// each faulted run: whatever a run left beside it goes.
+class RunBook {
+public:
+    explicit RunBook(QString master) : master_(std::move(master)), book_(dir_.file(QStringLiteral("kirja.mdb"))) {}
+    QString path() const { return book_; }
+    QString folder() const { return dir_.path(); }
+    void fresh() const;
+
+private:
+    TempDir dir_;
+    QString master_, book_;
+};
+
+// The rows of the named tables of the book at path (of every table when
+// none are named), each "table:value|value|...", a Null as "-", sorted; the
+// first column (the key) left out when withKeys is false, as the program's
+// next start reads them. "(no book)" when the file does not open as one.
+QStringList RowsOf(const QString& path, const QStringList& tables = {}, bool withKeys = true);
 
 }  // namespace kvtest

@@ -594,22 +594,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(YearChange, WhateverFileCallFailsTheBookIsAsBeforeOrAfterAndTheWindowSaysWhich) {
     makeDemo();
     core::DBCon().SuljeDB();
-    kvtest::TempDir run;
-    const QString book = run.file(QStringLiteral("kirja.mdb"));
     const QString master = tmp.file(QStringLiteral("demo.mdb"));
     ASSERT_TRUE(QFile::rename(core::DatabasePath, master));
+    const kvtest::RunBook run(master);
+    const QString book = run.path();
     core::DatabasePath = book;
-    auto fresh = [&] {
-        for (const QString& f : QDir(run.path()).entryList(QDir::Files | QDir::Hidden)) QFile::remove(run.file(f));
-        QFile::copy(master, book);
-    };
     auto reopened = [&] {
         dao::DBEngine::OpenDatabase(book).Close();
         return dump();
     };
-    fresh();
+    run.fresh();
     const auto before = reopened();
-    const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("yearChange", {book}, run.path(), std::nullopt);
+    const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("yearChange", {book}, run.folder(), std::nullopt);
     ASSERT_TRUE(clean.finished) << clean.errors.constData();
     ASSERT_EQ(clean.lines, QList<QByteArray>({kDone.toUtf8()}));
     const auto after = reopened();
@@ -617,8 +613,8 @@ TEST_F(YearChange, WhateverFileCallFailsTheBookIsAsBeforeOrAfterAndTheWindowSays
     ASSERT_GE(clean.calls.size(), 10) << "the calls were not counted";
     for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size(), 16)) {
         SCOPED_TRACE(fault.describe(clean.calls).toStdString());
-        fresh();
-        const kvtest::FaultedRun r = kvtest::runChildWithFileFault("yearChange", {book}, run.path(), fault);
+        run.fresh();
+        const kvtest::FaultedRun r = kvtest::runChildWithFileFault("yearChange", {book}, run.folder(), fault);
         ASSERT_TRUE(r.finished) << r.errors.constData();
         const QString told = QString::fromUtf8(r.lines.join('|'));
         const bool done = told.startsWith(kDone);
