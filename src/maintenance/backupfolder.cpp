@@ -18,8 +18,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace maintenance {
 
@@ -86,34 +89,109 @@ QString BookFileBehindLinks(const QString& book) {
     }
 }
 
-bool CopyIsRefused(const QString& copy) {
-    // The names first, then the file with what the engine would read beside
-    // it, in a folder of its own: the restore brings a journal's state
-    // along, and refuses a write-ahead log.
-    QTemporaryDir alone;
-    const QString looked = alone.filePath(QStringLiteral("palautettava.mdb"));
-    try {
-        // Nothing at the copy's names is opened before it is looked at: a
-        // named pipe or a device there would hold the copy.
-        dao::DBEngine::LookAtNames(copy);
-        fso::CopyFile(copy, looked, false);
-        for (const QString& side : {QStringLiteral("-journal"), QStringLiteral("-wal")})
-            if (fso::FileExists(copy + side)) fso::CopyFile(copy + side, looked + side, false);
-        // Opened as the book will be (the copy in its own folder, so that
-        // nothing is written into the file restored): indexes that disagree
-        // with their tables are made anew there, or the copy is refused.
-        const bool writable = QFile::setPermissions(looked, QFile::ReadOwner | QFile::WriteOwner);
-        const core::BookWorkProgress progress(core::BookWork::Check, copy);
-        dao::DBEngine::OpenDatabase(looked, !writable).Close();
-    } catch (const dao::DaoError&) {
-        // A copy that is not the program's book is not restored.
-        if (core::RefusedBookText(std::current_exception()).isEmpty()) return false;
-        core::ShowCritical(core::RefusedBookText(std::current_exception()).replace(looked, copy));
-        return true;
-    } catch (const fso::Error&) {
-        // A copy that cannot be read is told by the restore's own copy.
+namespace {
+
+// A folder of the look's own in the temporary folder (none when the system
+// names no temporary folder), removed with what the look put into it. A
+// folder that cannot be made raises, named by what the system said.
+class LookFolder {
+public:
+    explicit LookFolder(const QString& temp) {
+        if (temp.isEmpty()) refuse(ENOENT);
+        QByteArray name = QFile::encodeName(temp + QStringLiteral("kolvio-palautus-XXXXXX"));
+        if (!::mkdtemp(name.data())) refuse(errno);
+        path_ = QFile::decodeName(name);
     }
-    return false;
+    ~LookFolder() {
+        if (!path_.isEmpty()) QDir(path_).removeRecursively();
+    }
+    LookFolder(const LookFolder&) = delete;
+    LookFolder& operator=(const LookFolder&) = delete;
+    QString filePath(const QString& name) const { return QDir(path_).filePath(name); }
+
+    // The failure of a call in the folder, as the file layer names a full
+    // disk (61) and any other refusal of the disk.
+    [[noreturn]] static void refuse(int error) {
+        if (error == ENOSPC || error == EDQUOT) throw fso::Error(fso::err::DiskFull, QStringLiteral("Disk full"));
+        throw fso::Error(fso::err::PathFileAccess,
+                         QStringLiteral("Path/File access error (") + QString::fromLocal8Bit(std::strerror(error)) + u')');
+    }
+
+private:
+    QString path_;
+};
+
+// Looks at the file copy as every book is opened (its names, the files
+// beside it, its header, layout and values, every page and every index
+// against its table), in a folder of its own under the temporary folder
+// temp, so that nothing is written into the copy or beside it; looked gets
+// the name of the look's file. Returns only when the copy opened so, and
+// raises what stopped the look otherwise.
+void lookAtCopy(const QString& copy, const QString& temp, QString& looked) {
+    // Nothing at the copy's names is opened before they are looked at: a
+    // named pipe or a device there would hold the copy.
+    dao::DBEngine::LookAtNames(copy);
+    const LookFolder alone(temp);
+    looked = alone.filePath(QStringLiteral("palautettava.mdb"));
+    // The copy with what the engine would read beside it: the restore brings
+    // a journal's state along, and a write-ahead log is refused.
+    fso::CopyFile(copy, looked, false);
+    for (const QString& side : {QStringLiteral("-journal"), QStringLiteral("-wal")})
+        if (fso::FileExists(copy + side)) fso::CopyFile(copy + side, looked + side, false);
+    // Opened as the book will be, for writing: indexes that disagree with
+    // their tables are made anew here, or the copy is refused.
+    if (::chmod(QFile::encodeName(looked).constData(), S_IRUSR | S_IWUSR) != 0) LookFolder::refuse(errno);
+    const core::BookWorkProgress progress(core::BookWork::Check, copy);
+    dao::DBEngine::OpenDatabase(looked).Close();
+}
+
+// Why the restore's copy is refused, for the user; empty when the look
+// proved it the program's book.
+QString copyRefusal(const QString& copy) {
+    const QString temp = sys::GetTempFolder();
+    QString looked;
+    std::exception_ptr error;
+    try {
+        lookAtCopy(copy, temp, looked);
+        return QString();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    // Whatever the look did not prove refuses the copy: a file that is not
+    // the program's book, a damaged one, and a look that could not be made.
+    QString text = core::RefusedBookText(error);
+    const int number = core::ErrorNumber(error).value_or(0);
+    if (text.isEmpty()) text = core::BookWorkStoppedText(number, core::BookWork::Check, copy);
+    if (text.isEmpty()) {
+        QString why;
+        if (number == dao::err::UnrecognizedFormat)
+            why = core::TranslateStr(QStringLiteral("Yleiset"), QStringLiteral("kopio ei ole Kolvion tietokanta."));
+        else if (number == dao::err::CannotOpenDatabase)
+            why = core::TranslateStr(QStringLiteral("Yleiset"), QStringLiteral("kopio on vioittunut."));
+        else if (number == dao::err::ValueNotWritten || number == dao::err::ExpressionTooComplex)
+            why = core::ErrorText(error);  // what of the copy the program does not read, in words
+        else if (number == fso::err::DiskFull || number == dao::err::DiskFull)
+            why = core::TranslateStr(QStringLiteral("Yleiset"), QStringLiteral("väliaikaiskansion levy on täynnä:")) +
+                  u' ' + temp;
+        else
+            why = core::TranslateStr(QStringLiteral("Yleiset"), QStringLiteral("kopiota ei voitu tarkistaa:")) + u'\n' +
+                  QString::number(number) + QStringLiteral(": ") + core::ErrorText(error);
+        text = core::TranslateStr(QStringLiteral("Yleiset"), QStringLiteral("Varmuuskopiota ei palautettu:")) + u' ' +
+               why + u'\n' + copy + QStringLiteral("\n\n") +
+               core::TranslateStr(QStringLiteral("Yleiset"),
+                                  QStringLiteral("Käytössä oleva tietokanta jätettiin ennalleen."));
+    }
+    // The user is told of the copy, not of the look's file.
+    return looked.isEmpty() ? text : text.replace(looked, copy);
+}
+
+}  // namespace
+
+bool CopyIsRefused(const QString& copy) {
+    const QString refusal = copyRefusal(copy);
+    if (refusal.isEmpty()) return false;
+    core::ShowCritical(refusal);
+    return true;
 }
 
 namespace {
@@ -325,6 +403,8 @@ void mPalautusClick() {
     QString proposal = fso::BuildPath(folder, fso::GetFileName(source));
 
     QString target;
+    // Whether the copy replaced the book in use, whatever the ini file says.
+    bool replacedBookInUse = false;
     for (bool done = false; !done;) {
         target = ui::Dialogs().saveFile(
             core::TranslateStr(QStringLiteral("frmMain"), QStringLiteral("Valitse palautettavan tietokannan kohde")),
@@ -345,6 +425,7 @@ void mPalautusClick() {
                                                   QStringLiteral("Tiedosto on jo olemassa, korvataanko varmuuskopiolla?"))) ==
                 ui::Answer::Yes) {
                 try {
+                    replacedBookInUse = fso::SameFile(target, core::DatabasePath);
                     RestoreBookCopy(source, target, true);
                 } catch (...) {
                     // The copy could not replace the file: the user is told.
@@ -364,15 +445,20 @@ void mPalautusClick() {
         ui::Answer::Yes)
         return;
     // The copy becomes the book only through the ini file: when that cannot
-    // be written, the book in use stays, and the user is told so.
+    // be written, the book in use stays, and the user is told so. A copy
+    // that took the place of the book in use is in use all the same.
     const QString previous = core::DatabasePath;
     if (core::SaveDatabasePath(target)) return;
     core::DatabasePath = previous;
-    core::ShowInfo(core::TranslateStr(QStringLiteral("frmMain"),
-                                      QStringLiteral("Palautettua tietokantaa ei otettu käyttöön, koska sitä ei voitu "
-                                                     "tallentaa asetuksiin. Käytössä on edelleen entinen tietokanta.")) +
-                   QStringLiteral("\r\n\r\n") +
-                   core::IniNotWrittenText(core::IniFile().FileName(), core::IniFile().LockRefused()));
+    core::ShowInfo(
+        (replacedBookInUse
+             ? core::TranslateStr(QStringLiteral("frmMain"),
+                                  QStringLiteral("Palautettu tietokanta korvasi käytössä olleen tietokannan, joten se on "
+                                                 "nyt käytössä, vaikka sitä ei voitu tallentaa asetuksiin."))
+             : core::TranslateStr(QStringLiteral("frmMain"),
+                                  QStringLiteral("Palautettua tietokantaa ei otettu käyttöön, koska sitä ei voitu "
+                                                 "tallentaa asetuksiin. Käytössä on edelleen entinen tietokanta."))) +
+        QStringLiteral("\r\n\r\n") + core::IniNotWrittenText(core::IniFile().FileName(), core::IniFile().LockRefused()));
 }
 
 }  // namespace maintenance

@@ -44,10 +44,14 @@ QString CompactionFailureReason(const QString& book, std::exception_ptr error);
 // so that a link stays a link and leads to the compacted book.
 QString BookFileBehindLinks(const QString& path);
 
-// A restore's copy that is not a book of the program (its layout, or a
-// trigger it carries) is not restored: true, and the user told, naming its
-// first foreign definitions. The copy's file alone is looked at, as the
-// restore copies it, and only read.
+// A restore's copy is restored only when the look at it has proved it the
+// program's book: opened as every book is (the files beside it, its
+// header, layout and values, the whole-book check), in a folder of its own
+// under the temporary folder. Any other outcome refuses it: true, and the
+// user told why (a file that is not the program's book, a damaged one, a
+// foreign definition named, a look that could not be made, a temporary
+// folder whose disk is full). The copy and the files beside it are only
+// read.
 bool CopyIsRefused(const QString& copy);
 
 }  // namespace maintenance

@@ -130,6 +130,8 @@ void frmBackupRestore::cPalauta_Click() {
     }
     bool folderReady = false;
     bool restored = false;
+    // Whether the copy replaced the book in use, whatever the ini file says.
+    bool replacedBookInUse = false;
     QString targetFolder;
     QString target;
     try {
@@ -148,6 +150,7 @@ void frmBackupRestore::cPalauta_Click() {
             if (core::AskYesNo(QStringLiteral("Palautus kirjoittaa yli olemassa olevan tiedoston, korvataanko tämä "
                                               "tiedosto varmuuskopiolla?") +
                                QStringLiteral("\n\n(") + target + u')') == ui::Answer::Yes) {
+                replacedBookInUse = fso::SameFile(target, core::DatabasePath);
                 RestoreBookCopy(source, target, true);
                 restored = true;
             }
@@ -182,6 +185,18 @@ void frmBackupRestore::cPalauta_Click() {
     } catch (...) {
         // The ini file could not be written: saved stays false, and the user
         // is told below that the book in use stays.
+    }
+    if (!saved && replacedBookInUse) {
+        // The book in use is the copy now: the program ends as after any
+        // restore, and the ini file is told as it is.
+        core::DatabasePath = previous;
+        core::ShowInfo(QStringLiteral("Varmuuskopio on kopioitu tiedostoksi ") + target +
+                       QStringLiteral(", joka oli käytössä oleva tietokanta, mutta asetustiedostoon ei voitu kirjoittaa:") +
+                       u'\n' + core::IniFile().FileName() + QStringLiteral("\n\n") +
+                       QStringLiteral("Tietokantaa on vaihdettu. ") + core::AppTitle +
+                       QStringLiteral(" sammutetaan ja se tulee käynnistää uudestaan."));
+        EndProgramNow();
+        return;
     }
     if (!saved) {
         core::DatabasePath = previous;
