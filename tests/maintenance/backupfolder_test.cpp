@@ -10,6 +10,7 @@
 #include "maintenance/register.h"
 #include "maintenancefixture.h"
 #include "platform/fso/fso.h"
+#include "platform/sys/apppath.h"
 #include "platform/ui/scripteddialogs.h"
 #include "shell/openers.h"
 #include "support/child.h"
@@ -18,6 +19,7 @@
 
 #include <QRegularExpression>
 #include <functional>
+#include <optional>
 
 using maintenance::CompanionPath;
 
@@ -513,8 +515,9 @@ TEST_F(RestoreFromCopy, CopiesTheChosenFileAndTakesItIntoUseWhenAsked) {
 }
 
 // The copy is taken into use only through the ini file: when another
-// program holds that, the book in use stays, and the user is told why.
-TEST_F(RestoreFromCopy, ACopyTheIniFileCannotTakeIntoUseLeavesTheBookInUseAndSaysSo) {
+// program holds that, the book in use stays, and the user is told why. A
+// copy over the book in use is in use all the same, and is told so.
+TEST_F(RestoreFromCopy, ACopyTheIniFileCannotTakeIntoUseIsToldAsWhatIsInUse) {
     const QString iniPath = QDir(app).filePath(QStringLiteral("vevaravo.ini"));
     kvtest::IniWriteInProgress other(iniPath);
     ASSERT_TRUE(other.holding());
@@ -531,6 +534,15 @@ TEST_F(RestoreFromCopy, ACopyTheIniFileCannotTakeIntoUseLeavesTheBookInUseAndSay
     EXPECT_EQ(core::DatabasePath, book);
     EXPECT_EQ(readIni(QStringLiteral("Database")), book);
     ASSERT_TRUE(other.finish());
+
+    ASSERT_TRUE(QFile::remove(iniPath));
+    ASSERT_TRUE(QDir().mkpath(iniPath));  // an ini file that cannot be read
+    EXPECT_EQ(kvtest::restoreSayingYes([] { maintenance::mPalautusClick(); }, copy, book).last(),
+              QStringLiteral("Palautettu tietokanta korvasi käytössä olleen tietokannan, joten se on nyt käytössä, vaikka "
+                             "sitä ei voitu tallentaa asetuksiin.\r\n\r\nAsetustiedostoa ei voitu kirjoittaa: ") +
+                  iniPath);
+    EXPECT_EQ(accountOf(book), QStringLiteral("Varmuuskopio"));
+    EXPECT_EQ(core::DatabasePath, book);
 }
 
 // A copy whose index misses rows of its table is looked at as the book
@@ -593,19 +605,69 @@ TEST_F(RestoreFromCopy, AnExistingTargetIsReplacedOnlyWhenTheUserSaysSo) {
     EXPECT_EQ(accountOf(other), QStringLiteral("Kassa"));
 }
 
-TEST_F(RestoreFromCopy, ACopyThatCarriesATriggerIsNotRestored) {
-    kvtest::addEntryTrigger(copy);
-    const QByteArray before = bytesOf(copy);
-    dialogs.expectOpenFile(copy);
-    const QString told = kvtest::foreignLayoutText({QStringLiteral("herätin vienti_poisto: CREATE TRIGGER vienti_poisto AFTER INSERT ON "
-                                                         "vi BEGIN DELETE FROM vi WHERE viID <> NEW.viID; END")});
-    dialogs.expectMessage(told + copy, ui::Answer::OK);
-    maintenance::mPalautusClick();
-    EXPECT_EQ(dialogs.shown().last().text, told + copy);
-    EXPECT_EQ(bytesOf(copy), before);
-    EXPECT_FALSE(QFile::exists(proposed));
-    EXPECT_EQ(core::DatabasePath, book);
-    EXPECT_EQ(readIni(QStringLiteral("Database")), book);
+// A copy the look does not prove the program's book, restored over the
+// book in use by a user who says yes to every question, is refused in
+// words before anything is closed or copied: the book in use, the copy
+// and the ini file stay byte for byte as they were.
+TEST_F(RestoreFromCopy, ACopyTheLookDoesNotProveIsNeverRestoredOverTheBookInUse) {
+    const QByteArray bookBytes = bytesOf(book);
+    int n = 0;
+    for (const UnprovenCopy& c : unprovenCopies()) {
+        SCOPED_TRACE(c.what);
+        const QString spoilt = makeBook(QStringLiteral("Varmuuskopio"), QStringLiteral("varmistus/kopio%1.mdb").arg(++n));
+        core::DatabasePath = book;
+        c.spoil(spoilt, tmp.path());
+        const QByteArray before = bytesOf(spoilt);
+        const QStringList shown =
+            kvtest::restoreSayingYes([] { maintenance::mPalautusClick(); }, spoilt, book);
+        EXPECT_EQ(shown, QStringList({QStringLiteral("Valitse palautettava tietokanta"), c.told(spoilt)}));
+        EXPECT_EQ(bytesOf(book), bookBytes);
+        EXPECT_EQ(bytesOf(spoilt), before);
+        EXPECT_EQ(core::DatabasePath, book);
+        EXPECT_EQ(readIni(QStringLiteral("Database")), book);
+    }
+}
+
+// The restore of a copy another program's trigger makes foreign, over the
+// book in use, with each call in the look's own folder under the temporary
+// folder failing once, twice or from then on: the copy is refused, by its
+// trigger or because the look could not be made (a full disk named as
+// such), and the book in use is byte for byte the one it was.
+KV_TEST_CHILD(restoreOverBook) {
+    sys::SetAppPath(args.value(3));
+    core::resetGlobals();
+    core::DatabasePath = args.value(0);
+    qputenv("TMPDIR", QFile::encodeName(args.value(2)));
+    const QStringList shown = kvtest::restoreSayingYes([] { maintenance::mPalautusClick(); }, args.value(1), args.value(0));
+    for (QString text : shown) std::puts(qPrintable(text.replace(u'\n', u'|')));
+    return 0;
+}
+
+TEST_F(RestoreFromCopy, ALookTheTemporaryFolderFailsRefusesTheCopy) {
+    const UnprovenCopy trigger = unprovenCopies().front();
+    trigger.spoil(copy, tmp.path());
+    const QString temp = tmp.file(QStringLiteral("tilapaiset"));
+    ASSERT_TRUE(QDir().mkpath(temp));
+    const QByteArray bookBytes = bytesOf(book);
+    const QStringList args{book, copy, temp, app};
+    const auto line = [](QString text) { return text.replace(u'\n', u'|').toUtf8(); };
+    const QByteArray byTrigger = line(trigger.told(copy));
+    const QByteArray full = line(kvtest::refusedCopyText(QStringLiteral("väliaikaiskansion levy on täynnä: ") + temp + u'/', copy));
+    const QByteArray notMade = line(QStringLiteral("Varmuuskopiota ei palautettu: kopiota ei voitu tarkistaa:\n"));
+    const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("restoreOverBook", args, temp, std::nullopt);
+    ASSERT_EQ(clean.lines, QList<QByteArray>({"Valitse palautettava tietokanta", byTrigger})) << clean.errors.constData();
+    for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size(), 16)) {
+        SCOPED_TRACE(fault.describe(clean.calls).toStdString());
+        const kvtest::FaultedRun run = kvtest::runChildWithFileFault("restoreOverBook", args, temp, fault);
+        ASSERT_TRUE(run.finished) << run.errors.constData();
+        ASSERT_EQ(run.lines.size(), 2) << run.lines.join('\n').constData();
+        const QByteArray& told = run.lines.at(1);
+        if (told != byTrigger) {
+            EXPECT_TRUE(fault.error == ENOSPC ? told == full : told.startsWith(notMade)) << told.constData();
+        }
+        EXPECT_EQ(bytesOf(book), bookBytes);
+        EXPECT_EQ(readIni(QStringLiteral("Database")), book);
+    }
 }
 
 // A restore's copy, with and without the journal of a save cut short beside

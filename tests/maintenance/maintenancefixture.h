@@ -16,16 +16,39 @@
 #include "platform/ini/inifile.h"
 #include "platform/sys/apppath.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/scripteddialogs.h"
 #include "support/dialogs.h"
 #include "support/testenv.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
+#include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 namespace kvtest {
+
+// The dialogs a restore shows a user who opens copy and saves to target in
+// the file dialogs (none when copy is empty) and says yes to every
+// question, one text each: what the restore does when nothing holds it back.
+inline QStringList restoreSayingYes(const std::function<void()>& restore, const QString& copy = QString(),
+                                    const QString& target = QString()) {
+    ui::ScriptedDialogService user;
+    const ui::DialogScope scope(&user);
+    if (!copy.isEmpty()) user.expectOpenFile(copy).expectSaveFile(target);
+    for (int i = 0; i < 4; ++i) user.expectMessage(QString(), ui::Answer::Yes);
+    restore();
+    return user.shownTexts();
+}
+
+// What a restore tells of a copy it refuses for cause.
+inline QString refusedCopyText(const QString& cause, const QString& copy) {
+    return QStringLiteral("Varmuuskopiota ei palautettu: ") + cause + u'\n' + copy +
+           QStringLiteral("\n\nKäytössä oleva tietokanta jätettiin ennalleen.");
+}
 
 class MaintenanceTest : public ::testing::Test {
 protected:
@@ -35,6 +58,7 @@ protected:
         stickRoot = tmp.file(QStringLiteral("media/DURARADERA"));
         for (const QString& d : {app, home, stickRoot}) ASSERT_TRUE(QDir().mkpath(d));
         oldHome_ = qgetenv("HOME");
+        if (qEnvironmentVariableIsSet("TMPDIR")) oldTmp_ = qgetenv("TMPDIR");
         oldConfig_ = qgetenv("XDG_CONFIG_HOME");
         hadConfig_ = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
         qputenv("HOME", home.toLocal8Bit());
@@ -69,10 +93,41 @@ protected:
         sys::SetAppPath(QString());
         ini::cIniFile::ClearCache();
         qputenv("HOME", oldHome_);
+        oldTmp_ ? qputenv("TMPDIR", *oldTmp_) : qunsetenv("TMPDIR");
         if (hadConfig_)
             qputenv("XDG_CONFIG_HOME", oldConfig_);
         else
             qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    // Copies that a restore's look does not prove the program's book, and a
+    // look that cannot be made: what makes each so (given the copy and a
+    // folder of the test's own) and what the user is told of the copy. The
+    // last points the temporary folder at a file for the rest of the test.
+    struct UnprovenCopy {
+        const char* what;
+        std::function<void(const QString& copy, const QString& folder)> spoil;
+        std::function<QString(const QString& copy)> told;
+    };
+    static std::vector<UnprovenCopy> unprovenCopies() {
+        const auto refused = [](const QString& cause) {
+            return [cause](const QString& copy) { return refusedCopyText(cause, copy); };
+        };
+        const QString trigger = QStringLiteral("herätin vienti_poisto: CREATE TRIGGER vienti_poisto AFTER INSERT ON vi "
+                                               "BEGIN DELETE FROM vi WHERE viID <> NEW.viID; END");
+        return {{"another program's trigger", [](const QString& copy, const QString&) { addEntryTrigger(copy); },
+                 [trigger](const QString& copy) { return foreignLayoutText({trigger}) + copy; }},
+                {"a text file", [](const QString& copy, const QString&) { writeFile(copy, "Ei tietokanta.\n"); },
+                 refused(QStringLiteral("kopio ei ole Kolvion tietokanta."))},
+                {"a damaged copy", [](const QString& copy, const QString&) { damageBook(copy); },
+                 refused(QStringLiteral("kopio on vioittunut."))},
+                {"a temporary folder that is a file",
+                 [](const QString&, const QString& folder) {
+                     writeFile(folder + QStringLiteral("/tilapaiset"), "");
+                     qputenv("TMPDIR", QFile::encodeName(folder + QStringLiteral("/tilapaiset")));
+                 },
+                 refused(QStringLiteral("kopiota ei voitu tarkistaa:\n75: Path/File access error (") +
+                         QString::fromLocal8Bit(std::strerror(ENOTDIR)) + u')')}};
     }
 
     // The drives the program sees: a system disk, then the stick.
@@ -180,6 +235,7 @@ protected:
 private:
     QByteArray oldHome_, oldConfig_;
     bool hadConfig_ = false;
+    std::optional<QByteArray> oldTmp_;
 };
 
 }  // namespace kvtest

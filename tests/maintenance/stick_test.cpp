@@ -702,7 +702,7 @@ TEST_F(Stick, ABookAndItsJournalAreCopiedAndRestoredAsTheEngineReadsThem) {
     EXPECT_EQ(bytesOf(cut + QStringLiteral("-journal")), cutJournal);
 }
 
-TEST_F(Stick, ARestoreThatCannotRecordTheNewBookSaysSoAndKeepsTheBook) {
+TEST_F(Stick, ARestoreThatCannotRecordTheNewBookSaysWhatIsInUse) {
     const QString book = makeBook(QStringLiteral("Pankkitili"));
     putCopy(QStringLiteral("20120213"), QStringLiteral("kirja.mdb"), QStringLiteral("Tikulta"));
     const QString ini = QDir(app).filePath(QStringLiteral("vevaravo.ini"));
@@ -745,25 +745,50 @@ TEST_F(Stick, ARestoreThatCannotRecordTheNewBookSaysSoAndKeepsTheBook) {
             EXPECT_TRUE(other->finish());
         }
     }
-}
-
-TEST_F(Stick, ACopyThatCarriesATriggerIsNotRestored) {
-    const QString book = makeBook(QStringLiteral("Pankkitili"));
-    putCopy(QStringLiteral("20120213"), QStringLiteral("kirja.mdb"), QStringLiteral("Tikulta"));
-    const QString copy = QDir(titleFolderOnStick()).filePath(QStringLiteral("20120213/kirja.mdb"));
-    kvtest::addEntryTrigger(copy);
-    const QByteArray before = bytesOf(copy);
+    // Over the book in use, the copy is the book now: that is told, and the
+    // program ends as after any restore.
+    ASSERT_TRUE(QFile::remove(target) && QFile::copy(book, target));
+    core::DatabasePath = target;
     auto& w = ui::Forms::show<frmBackupRestore>();
     choose(w, 0, 0);
-    const QString told = kvtest::foreignLayoutText({QStringLiteral("herätin vienti_poisto: CREATE TRIGGER vienti_poisto AFTER INSERT ON "
-                                                         "vi BEGIN DELETE FROM vi WHERE viID <> NEW.viID; END")});
-    dialogs.expectMessage(told + copy, ui::Answer::OK);
+    dialogs.expectMessage(QStringLiteral("Palautus kirjoittaa yli"), ui::Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Varmuuskopio on kopioitu tiedostoksi ") + target +
+                              QStringLiteral(", joka oli käytössä oleva tietokanta, mutta asetustiedostoon ei voitu "
+                                             "kirjoittaa:\n") +
+                              ini + QStringLiteral("\n\nTietokantaa on vaihdettu. Kolvio VEV sammutetaan"),
+                          ui::Answer::OK);
     w.cPalauta->click();
-    EXPECT_EQ(w.lblPalautusStatus->text(), QStringLiteral("Palautus keskeytyi."));
-    EXPECT_EQ(programEnds, 0);
-    EXPECT_EQ(bytesOf(copy), before);
-    EXPECT_FALSE(QFile::exists(QDir(documents()).filePath(QStringLiteral("Kolvio VEV/kirja.mdb"))));
-    EXPECT_EQ(core::DatabasePath, book);
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(core::DatabasePath, target);
+    EXPECT_EQ(accountOf(target), QStringLiteral("Tikulta"));
+}
+
+// A copy the look does not prove the program's book, restored over the
+// book in use by a user who says yes to every question, is refused in
+// words: the book in use and the copy stay byte for byte as they were.
+TEST_F(Stick, ACopyTheLookDoesNotProveIsNeverRestoredOverTheBookInUse) {
+    const QString book = QDir(documents()).filePath(QStringLiteral("Kolvio VEV/kirja.mdb"));
+    QDir().mkpath(QFileInfo(book).path());
+    ASSERT_TRUE(QFile::rename(makeBook(QStringLiteral("Pankkitili")), book));
+    const QByteArray bookBytes = bytesOf(book);
+    int day = 20120213;
+    for (const UnprovenCopy& c : unprovenCopies()) {
+        SCOPED_TRACE(c.what);
+        putCopy(QString::number(++day), QStringLiteral("kirja.mdb"), QStringLiteral("Tikulta"));
+        const QString copy = QDir(titleFolderOnStick()).filePath(QString::number(day) + QStringLiteral("/kirja.mdb"));
+        core::DatabasePath = book;
+        c.spoil(copy, tmp.path());
+        const QByteArray before = bytesOf(copy);
+        auto& w = ui::Forms::show<frmBackupRestore>();
+        choose(w, 0, 0);  // the newest day
+        EXPECT_EQ(kvtest::restoreSayingYes([&w] { w.cPalauta->click(); }), QStringList(c.told(copy)));
+        EXPECT_EQ(w.lblPalautusStatus->text(), QStringLiteral("Palautus keskeytyi."));
+        EXPECT_EQ(programEnds, 0);
+        EXPECT_EQ(bytesOf(copy), before);
+        EXPECT_EQ(bytesOf(book), bookBytes);
+        EXPECT_EQ(core::DatabasePath, book);
+        ui::Forms::unload(w);
+    }
 }
 
 TEST_F(Stick, ARestoreThatCannotWriteStopsWithOnlyClosingLeft) {
