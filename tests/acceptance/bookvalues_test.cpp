@@ -208,6 +208,20 @@ const Tapaus kTapaukset[] = {
      "rivillä mrID = 2 on sarakkeessa mrTilit arvo, jota ohjelma ei kirjoita: teksti \"43,abc,44,\""},
     {"a model row's account 2^32 + 44", "UPDATE mr SET mrTilit = '43,4294967340,' WHERE mrID = 2;",
      Komento::Budjetti, "rivillä mrID = 2 on sarakkeessa mrTilit arvo, jota ohjelma ei kirjoita: teksti \"43,4294967340,\""},
+    // An entry's side is debit or credit: 'D' or 'K', in either case; an
+    // entry without an amount, as the ledger print's work entries, may have none.
+    {"an entry's side of X", "UPDATE vi SET viTyyppi = 'X' WHERE viID = 380;", Komento::Tuloslaskelma,
+     "rivillä viID = 380 on sarakkeessa viTyyppi arvo, jota ohjelma ei kirjoita: teksti \"X\" (viennin puoli"},
+    {"an entry's side of Null", "UPDATE vi SET viTyyppi = NULL WHERE viID = 380;", Komento::Kaudenvaihto,
+     "rivillä viID = 380 on sarakkeessa viTyyppi arvo, jota ohjelma ei kirjoita: Null (viennin puoli"},
+    {"a previous year's entry's side of the kelvin sign", "UPDATE viE SET viETyyppi = char(8490) WHERE viEID = 7;",
+     Komento::Kaynnistys, "rivillä viEID = 7 on sarakkeessa viETyyppi arvo, jota ohjelma ei kirjoita: teksti \"\u212a\""},
+    {"an entry's side written d", "UPDATE vi SET viTyyppi = 'd' WHERE viID = 380;", Komento::Tuloslaskelma,
+     "tulos: 1 117,80"},
+    {"the ledger print's work entry without a side",
+     "INSERT INTO [to] (toID, toNumero, toPvm, toAutomaatti) VALUES (900, -1, '2026-01-02', 1);"
+     "INSERT INTO vi (vitoID, vitlID, viAutomaatti, vikpID) VALUES (900, 19, 1, 0);",
+     Komento::Tuloslaskelma, "tulos: 1 117,80"},
 };
 
 // A text as one line: its line breaks as " | ", its no-break spaces as blanks.
