@@ -250,6 +250,10 @@ const Tapaus kTapaukset[] = {
     {"an entry of a previous year's voucher, the statement", "UPDATE vi SET vitoID = 50 WHERE viID = 380;",
      Komento::Tuloslaskelma,
      "Edellisen tilikauden tosite 49: vienti on kuluvan tilikauden vienneissä: viID 380, vitoID 50, vitlID 64: 480 D."},
+    // A number given to two vouchers of the year: voucher 14 (toID 115) renumbered 13.
+    {"two vouchers numbered 13", "UPDATE [to] SET toNumero = 13 WHERE toID = 115;", Komento::Tarkistus,
+     "löydös: Tositteen no: 13 numero on annettu myös toiselle tositteelle.\n"
+     "löydös: Tositteen no: 13 numero on annettu myös toiselle tositteelle."},
 };
 
 // A text as one line: its line breaks as " | ", its no-break spaces as blanks.
