@@ -90,6 +90,13 @@ const char* const kOmaAlleNollan =
     "INSERT INTO vi (vitoID, vitlID, viTyyppi, viArvo, vikpID) VALUES (900, 19, 'D', 100, 0);"
     "INSERT INTO vi (vitoID, vitlID, viTyyppi, viArvo, vikpID) VALUES (900, 43, 'K', 100, 0);";
 
+// Voucher 17 (toID 118, 28.1.2026: 1910 D 210 / 5000 K 210) with its two
+// entries moved into the previous year's table, the voucher left in the year's.
+const char* const kViennitEdelliseen =
+    "INSERT INTO viE (viEID, viEtlID, viEtoID, viETyyppi, viEArvo, viESelite, viEAvausvienti, viEPaatosvienti, "
+    "viEAutomaatti, viEkpID) SELECT viID, vitlID, vitoID, viTyyppi, viArvo, viSelite, viAvausvienti, viPaatosvienti, "
+    "viAutomaatti, vikpID FROM vi WHERE vitoID = 118; DELETE FROM vi WHERE vitoID = 118;";
+
 // An index that misses the rows of its table where ehto holds (made over
 // those rows alone), or that keeps what those rows held before muutos
 // changed them (not kept up while it changed them); its definition is the
@@ -208,6 +215,45 @@ const Tapaus kTapaukset[] = {
      "rivillä mrID = 2 on sarakkeessa mrTilit arvo, jota ohjelma ei kirjoita: teksti \"43,abc,44,\""},
     {"a model row's account 2^32 + 44", "UPDATE mr SET mrTilit = '43,4294967340,' WHERE mrID = 2;",
      Komento::Budjetti, "rivillä mrID = 2 on sarakkeessa mrTilit arvo, jota ohjelma ei kirjoita: teksti \"43,4294967340,\""},
+    // An entry's side is debit or credit: 'D' or 'K', in either case; an
+    // entry without an amount, as the ledger print's work entries, may have none.
+    {"an entry's side of X", "UPDATE vi SET viTyyppi = 'X' WHERE viID = 380;", Komento::Tuloslaskelma,
+     "rivillä viID = 380 on sarakkeessa viTyyppi arvo, jota ohjelma ei kirjoita: teksti \"X\" (viennin puoli"},
+    {"an entry's side of Null", "UPDATE vi SET viTyyppi = NULL WHERE viID = 380;", Komento::Kaudenvaihto,
+     "rivillä viID = 380 on sarakkeessa viTyyppi arvo, jota ohjelma ei kirjoita: Null (viennin puoli"},
+    {"a previous year's entry's side of the kelvin sign", "UPDATE viE SET viETyyppi = char(8490) WHERE viEID = 7;",
+     Komento::Kaynnistys, "rivillä viEID = 7 on sarakkeessa viETyyppi arvo, jota ohjelma ei kirjoita: teksti \"\u212a\""},
+    {"an entry's side written d", "UPDATE vi SET viTyyppi = 'd' WHERE viID = 380;", Komento::Tuloslaskelma,
+     "tulos: 1 117,80"},
+    {"the ledger print's work entry without a side",
+     "INSERT INTO [to] (toID, toNumero, toPvm, toAutomaatti) VALUES (900, -1, '2026-01-02', 1);"
+     "INSERT INTO vi (vitoID, vitlID, viAutomaatti, vikpID) VALUES (900, 19, 1, 0);",
+     Komento::Tuloslaskelma, "tulos: 1 117,80"},
+    // Entries whose voucher is in the other year's table, or in none.
+    {"a voucher's entries among the previous year's, the start", kViennitEdelliseen, Komento::Kaynnistys,
+     "Kirjanpidossa on vientejä, joiden tosite ei ole saman tilikauden tositteissa. Laskelmat sekä pää- ja "
+     "päiväkirja jättävät ne pois, eikä tilikautta voi vaihtaa ennen kuin ne on korjattu: |  | "
+     "Tosite 17: vienti on edellisen tilikauden vienneissä: viEID 374, viEtoID 118, viEtlID 19: 210 D. | "
+     "Tosite 17: vienti on edellisen tilikauden vienneissä: viEID 375, viEtoID 118, viEtlID 90: 210 K."},
+    {"a voucher's entries among the previous year's, the statement", kViennitEdelliseen, Komento::Tuloslaskelma,
+     "viesti: Raportista puuttuvat nämä viennit, koska niiden tosite ei ole saman tilikauden tositteissa: |  | "
+     "Tosite 17: vienti on edellisen tilikauden vienneissä: viEID 374"},
+    {"a voucher's entries among the previous year's, the ledger", kViennitEdelliseen, Komento::Paakirja,
+     "Tosite 17: vienti on edellisen tilikauden vienneissä: viEID 375, viEtoID 118, viEtlID 90: 210 K."},
+    {"a voucher's entries among the previous year's, the change of year", kViennitEdelliseen, Komento::Kaudenvaihto,
+     "Tilikauden vaihtoa ei tehty, koska näitä tositteita ei voi siirtää päättyneelle tilikaudelle: |  | "
+     "Tosite 17: vienti on edellisen tilikauden vienneissä: viEID 374"},
+    {"an entry whose voucher is gone, the journal",
+     "UPDATE vi SET vitoID = 99999 WHERE viID = 340;", Komento::Paivakirja,
+     "puuttuvat nämä viennit, koska niiden tosite ei ole saman tilikauden tositteissa: |  | "
+     "Vienti, jonka tositetta ei ole: viID 340, vitoID 99999, vitlID 86: 460 D."},
+    {"an entry of a previous year's voucher, the statement", "UPDATE vi SET vitoID = 50 WHERE viID = 380;",
+     Komento::Tuloslaskelma,
+     "Edellisen tilikauden tosite 49: vienti on kuluvan tilikauden vienneissä: viID 380, vitoID 50, vitlID 64: 480 D."},
+    // A number given to two vouchers of the year: voucher 14 (toID 115) renumbered 13.
+    {"two vouchers numbered 13", "UPDATE [to] SET toNumero = 13 WHERE toID = 115;", Komento::Tarkistus,
+     "löydös: Tositteen no: 13 numero on annettu myös toiselle tositteelle.\n"
+     "löydös: Tositteen no: 13 numero on annettu myös toiselle tositteelle."},
 };
 
 // A text as one line: its line breaks as " | ", its no-break spaces as blanks.
