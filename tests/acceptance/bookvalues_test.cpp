@@ -8,6 +8,7 @@
 // refuses.
 
 #include "budget/frmbudjetti.h"
+#include "core/bookfixture.h"
 #include "core/dbc.h"
 #include "core/globals.h"
 #include "core/settings.h"
@@ -27,6 +28,7 @@
 #include "statement_models/frmnewtulosjatase.h"
 #include "statements/statementreports.h"
 #include "support/child.h"
+#include "support/faultfs.h"
 #include "support/testenv.h"
 #include "vouchers/tositekirjaus.h"
 #include "vouchers/tools/frmtositetarkistusvirheet.h"
@@ -42,8 +44,11 @@
 #include <QPushButton>
 #include <QTreeWidgetItemIterator>
 #include <QTreeWidget>
+#include <QtEndian>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -60,6 +65,10 @@ enum class Komento {
     Ei,             // none: the book was refused as it was opened
 };
 
+// Another program's writes onto the pages of a book, in place: the book's
+// size and its header (with the change counter) stay as they were.
+using Sivuille = void (*)(const QString& kirja);
+
 struct Tapaus {
     const char* nimi;
     const char* sql;       // run on the copy of the demo book by the engine itself
@@ -68,7 +77,56 @@ struct Tapaus {
     // Rows a statement goes through: the progress bar is painted fewer
     // times (0: not looked at).
     int riveja = 0;
+    // Written onto the book once the program has left it whole: after the
+    // program closed it, the file's times set back as they were (on a disk
+    // that keeps no change time of its own, its identity is then as
+    // before), or, with auki, while the program has it open, followed by
+    // one more save of the program's.
+    Sivuille sivuille = nullptr;
+    bool auki = false;
 };
+
+// The pages that hold the rows of the table or index nimi of the book, in
+// key order.
+QList<qint64> sivut(const QString& kirja, const char* nimi) {
+    QList<qint64> out;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* s = nullptr;
+    sqlite3_open_v2(QFile::encodeName(kirja).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_prepare_v2(db, "SELECT pageno FROM dbstat WHERE name = ?1 AND pagetype = 'leaf' ORDER BY path", -1, &s, nullptr);
+    sqlite3_bind_text(s, 1, nimi, -1, SQLITE_STATIC);
+    while (sqlite3_step(s) == SQLITE_ROW) out << sqlite3_column_int64(s, 0);
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return out;
+}
+
+// Page n of the book, or the bytes written over it.
+QByteArray sivu(const QString& kirja, qint64 n, const QByteArray& uusi = {}) {
+    QFile f(kirja);
+    const qint64 koko = f.open(QIODevice::ReadWrite) ? qFromBigEndian<quint16>(f.read(18).constData() + 16) : 0;
+    if (n < 1 || !f.seek((n - 1) * koko)) return {};
+    return uusi.isEmpty() ? f.read(koko) : f.write(uusi) == uusi.size() ? uusi : QByteArray();
+}
+
+// The second page of the entries zeroed, as failing media leave it.
+void nollattuVientisivu(const QString& kirja) {
+    const qint64 n = sivut(kirja, "vi").value(1);
+    sivu(kirja, n, QByteArray(sivu(kirja, n).size(), '\0'));
+}
+
+// The index of the entries' accounts as another program leaves it that
+// added 1 000 to an amount of account 44 (income) there, not in the table.
+void tili44Indeksissa1000Enemman(const QString& kirja) {
+    const QString muokattu = kirja + QStringLiteral(".muokattu");
+    QFile::copy(kirja, muokattu);
+    kvtest::runOnBook(muokattu, "UPDATE vi SET viArvo = viArvo + 1000 WHERE viID = (SELECT MIN(viID) FROM vi WHERE "
+                                "vitlID = 44 AND viTyyppi = 'K')");
+    const QList<qint64> omat = sivut(kirja, "vi__vitlIDSummat");
+    for (const qint64 n : sivut(muokattu, "vi__vitlIDSummat"))
+        if (omat.contains(n)) sivu(kirja, n, sivu(muokattu, n));
+    QFile::remove(muokattu);
+}
 
 // The demo book's income model has its turnover group 1 with the row
 // "Osallistumis- ja kurssimaksut" (2) with the accounts 43 and 44 (whose
@@ -254,6 +312,14 @@ const Tapaus kTapaukset[] = {
     {"two vouchers numbered 13", "UPDATE [to] SET toNumero = 13 WHERE toID = 115;", Komento::Tarkistus,
      "löydös: Tositteen no: 13 numero on annettu myös toiselle tositteelle.\n"
      "löydös: Tositteen no: 13 numero on annettu myös toiselle tositteelle."},
+    // Changed after the program left the book whole: the figures are the
+    // tables' still, and a damaged book is repaired as it is started.
+    {"an amount of account 44 changed in its index beneath the file system", "", Komento::Tuloslaskelma,
+     "tulos: 1 117,80", 0, tili44Indeksissa1000Enemman},
+    {"an amount of account 44 changed in its index while the book is open, then a save", "", Komento::Tuloslaskelma,
+     "tulos: 1 117,80", 0, tili44Indeksissa1000Enemman, true},
+    {"a page of entries zeroed beneath the file system, the start", "", Komento::Kaynnistys,
+     "Korjatusta tietokannasta puuttuvat rivit tauluittain: | vi: 68 | ", 0, nollattuVientisivu},
 };
 
 // A text as one line: its line breaks as " | ", its no-break spaces as blanks.
@@ -327,6 +393,7 @@ private:
         sqlite3_free(virhe);
         sqlite3_close(db);
         if (rc != SQLITE_OK) return false;
+        if (t_.sivuille && !kirjoitaSivuille()) return false;
         {
             QFile ini(tmp_.file(QStringLiteral("vevaravo.ini")));
             if (!ini.open(QIODevice::WriteOnly)) return false;
@@ -344,6 +411,25 @@ private:
         }
         statements::RegisterStatementCommands();
         return true;
+    }
+
+    // The book opened and closed by the program, and written onto as the
+    // case says.
+    bool kirjoitaSivuille() {
+        core::DatabasePath = kirja_;
+        core::DBCon().AvaaDB();
+        if (t_.auki) {
+            t_.sivuille(kirja_);
+            core::DBCon().AvaaDB().Execute(QStringLiteral("UPDATE [to] SET toSelite = 'Tallennettu' WHERE toID = 102"));
+            core::DBCon().SuljeDB();
+            return true;
+        }
+        core::DBCon().SuljeDB();
+        struct stat ennen {};
+        if (::stat(QFile::encodeName(kirja_).constData(), &ennen) != 0) return false;
+        t_.sivuille(kirja_);
+        const timespec ajat[2] = {ennen.st_atim, ennen.st_mtim};
+        return ::utimensat(AT_FDCWD, QFile::encodeName(kirja_).constData(), ajat, 0) == 0;
     }
 
     void vastaa(ui::Form& f) {
@@ -453,7 +539,12 @@ TEST(BookValues, EachIsUsedAsStoredOrRefusedNamingItsRow) {
     for (int i = 0; i < int(std::size(kTapaukset)); ++i) {
         const Tapaus& t = kTapaukset[i];
         SCOPED_TRACE(t.nimi);
-        const kvtest::KilledRun run = kvtest::runChild("bookValue", {QString::number(i)}, 120000);
+        // The pages written beneath the file system: on a disk that keeps no
+        // change time of its own.
+        const kvtest::KilledRun run =
+            t.sivuille ? kvtest::runChildWithFileFault("bookValue", {QString::number(i)}, QDir::tempPath(), std::nullopt,
+                                                       kvtest::FileCalls::Writes, 120000, {.changeTimeIsModificationTime = true})
+                       : kvtest::runChild("bookValue", {QString::number(i)}, 120000);
         QStringList lines;
         for (const QByteArray& line : run.lines) lines << QString::fromUtf8(line);
         const QString out = lines.join(QLatin1Char('\n'));
