@@ -419,7 +419,7 @@ private:
 // or a book in write-ahead-log mode. Nothing is opened, played or deleted.
 class ForeignSideFile : public DaoError {
 public:
-    enum class Kind { Link, WriteAheadLog, WalMode, SuperJournal };
+    enum class Kind { Link, WriteAheadLog, WalMode, SuperJournal, ForeignJournal };
     ForeignSideFile(Kind kind, QString path, QString sideFile);
     Kind kind() const { return kind_; }
     const QString& path() const { return path_; }
