@@ -339,7 +339,7 @@ StaleJournal staleJournal(const QString& journal, qint64 bookPageSize) {
     close(fd);
     if (!read) return StaleJournal::Unread;
     if (n > 0 && h[0] != 0) return StaleJournal::None;  // hot: the engine plays it back, and deletes it
-    // The header as the engine writes it before its first twelve bytes:
+    // The header as the engine has written it before its first twelve bytes:
     // the nonce of the checksums and the book's size in pages (any), the
     // sector size (a power of two from 32 to 65536) and the book's page
     // size, then zeros to the end of the first sector. What the disk never
@@ -363,10 +363,14 @@ void removeUnfinishedJournal(sqlite3* h) {
     if (sqlite3_prepare_v2(h, "PRAGMA page_size", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
         pageSize = sqlite3_column_int64(s, 0);
     sqlite3_finalize(s);
-    struct stat before, after;
+    struct stat file, before, after;
     // The file judged is the one deleted: what stands at the name is the
-    // same regular file before and after the look.
-    if (lstat(journal, &before) != 0 || staleJournal(QFile::decodeName(journal), pageSize) != StaleJournal::Unfinished ||
+    // same regular file before and after the look, and not the book's own
+    // file under a second name (a descriptor of it opened and closed here
+    // would let go of the engine's locks on the book).
+    if (lstat(book, &file) != 0 || lstat(journal, &before) != 0 ||
+        (before.st_dev == file.st_dev && before.st_ino == file.st_ino) ||
+        staleJournal(QFile::decodeName(journal), pageSize) != StaleJournal::Unfinished ||
         lstat(journal, &after) != 0 || !S_ISREG(after.st_mode) || before.st_dev != after.st_dev ||
         before.st_ino != after.st_ino || before.st_size != after.st_size)
         return;
