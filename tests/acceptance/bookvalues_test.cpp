@@ -245,6 +245,21 @@ const Tapaus kTapaukset[] = {
     {"the entries' vouchers indexed as before voucher 4 lost its entries",
      KV_OSITTAIN("vi__vitoIDSaldot", "vitoID = 105", "DELETE FROM vi WHERE vitoID = 105"), Komento::Tarkistus,
      "tehtiin tauluista uudelleen ennen kuin tietokantaa käytettiin: vi__vitoIDSaldot"},
+    // Every index of five tables without a row: made anew in one commit.
+    {"every index of five tables emptied, the start",
+     KV_ILMAN("to__toNumero", "1") KV_ILMAN("to__toPvmNumero", "1") KV_ILMAN("vi__vitlIDSummat", "1")
+         KV_ILMAN("vi__vitoIDSaldot", "1") KV_ILMAN("viE__viEtoID", "1") KV_ILMAN("viE__viEtlIDSummat", "1")
+             KV_ILMAN("tl__tlNumero", "1") KV_ILMAN("mr__mrmaID", "1") KV_ILMAN("mr__mrBelongsToGroupOrder", "1"),
+     Komento::Kaynnistys,
+     "tehtiin tauluista uudelleen ennen kuin tietokantaa käytettiin: to__toPvmNumero, to__toNumero, vi__vitoIDSaldot, "
+     "vi__vitlIDSummat, viE__viEtlIDSummat, viE__viEtoID, tl__tlNumero, mr__mrBelongsToGroupOrder, mr__mrmaID | "
+     "Taulujen tiedot ovat ennallaan."},
+    // A book refused for a value once its indexes were made anew is no
+    // longer as it was.
+    {"an amount of text in a book whose index misses rows, the start",
+     "UPDATE vi SET viArvo = 'abc' WHERE viID = (SELECT MIN(viID) FROM vi WHERE vitlID = 44);"
+     KV_ILMAN("to__toNumero", "toNumero > 192"),
+     Komento::Kaynnistys, "tehtiin ensin tauluista uudelleen (to__toNumero); taulujen tiedot ovat ennallaan."},
     {"an entry whose voucher is gone", "UPDATE vi SET vitoID = 99999 WHERE viID = (SELECT MIN(viID) FROM vi WHERE vitoID = 105);",
      Komento::Tarkistus, "Vienti, jonka tositetta ei ole: viID"},
     // What the change of year would move into the closed year but leave out

@@ -49,18 +49,27 @@ void craft(const QString& path, const char* sql) {
     sqlite3_close(h);
 }
 
+const unsigned char kJournalMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+
+void u32(QByteArray& to, quint32 v) {
+    char b[4];
+    qToBigEndian(v, b);
+    to.append(b, 4);
+}
+
+void writeFile(const QString& name, const QByteArray& bytes) {
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
 // A journal as an interrupted write across several files leaves it: it
 // names another file, the super-journal, which the engine deletes once it
 // has played the journal back.
 void journalNaming(const QString& book, const QString& other) {
     const qint64 pageSize = 4096;
-    const unsigned char magic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    const unsigned char* magic = kJournalMagic;
     QByteArray journal(reinterpret_cast<const char*>(magic), 8);
-    auto u32 = [](QByteArray& to, quint32 v) {
-        char b[4];
-        qToBigEndian(v, b);
-        to.append(b, 4);
-    };
     for (quint32 v : {0u, 0u, quint32(QFileInfo(book).size() / pageSize), 512u, quint32(pageSize)}) u32(journal, v);
     journal.append(QByteArray(512 - journal.size(), '\0'));
     const QByteArray name = QFile::encodeName(other);
@@ -71,9 +80,38 @@ void journalNaming(const QString& book, const QString& other) {
     u32(journal, quint32(name.size()));
     u32(journal, sum);
     journal.append(reinterpret_cast<const char*>(magic), 8);
-    QFile f(book + QStringLiteral("-journal"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(journal);
+    writeFile(book + QStringLiteral("-journal"), journal);
+}
+
+// A journal of a write cut short as engines before 3.5.8 wrote it, its page
+// size given as 0 (the book's own): played back, it brings in a view.
+void journalOfAnOlderEngine(const QString& book) {
+    const QString withView = book + QStringLiteral(".nakyma");
+    ASSERT_TRUE(QFile::copy(book, withView));
+    craft(withView, "CREATE VIEW kaikki AS SELECT * FROM vi");
+    QFile was(withView), is(book);
+    ASSERT_TRUE(was.open(QIODevice::ReadOnly) && is.open(QIODevice::ReadOnly));
+    const QByteArray older = was.readAll(), now = is.readAll();
+    QFile::remove(withView);
+    const qint64 pageSize = 4096;
+    const quint32 nonce = 0x1234567;
+    QByteArray records;
+    quint32 count = 0;
+    for (qint64 page = 0; page < older.size() / pageSize; ++page) {
+        const QByteArray bytes = older.mid(page * pageSize, pageSize);
+        if (bytes == now.mid(page * pageSize, pageSize)) continue;
+        quint32 sum = nonce;
+        for (qint64 i = pageSize - 200; i > 0; i -= 200) sum += quint32(static_cast<unsigned char>(bytes[i]));
+        u32(records, quint32(page + 1));
+        records += bytes;
+        u32(records, sum);
+        ++count;
+    }
+    ASSERT_GT(count, 0u);
+    QByteArray journal(reinterpret_cast<const char*>(kJournalMagic), 8);
+    for (quint32 v : {count, nonce, quint32(older.size() / pageSize), 512u, 0u}) u32(journal, v);
+    journal.append(QByteArray(512 - journal.size(), '\0'));
+    writeFile(book + QStringLiteral("-journal"), journal + records);
 }
 
 // The book's header with the bytes at offset replaced.
@@ -211,6 +249,12 @@ TEST_F(CraftedBooks, ABookTheProgramDidNotMakeIsRefusedByEveryCommandAndLeftAsIt
              ASSERT_TRUE(QFile::rename(copy, b));
          },
          QStringLiteral("Tietokanta on kirjoituslokitilassa (WAL), jota Kolvio VEV ei käytä.")},
+        {"a journal of an older engine that brings in a view", [](const QString& b, const QString&) { journalOfAnOlderEngine(b); },
+         foreign + QStringLiteral("näkymä kaikki: CREATE VIEW kaikki AS SELECT * FROM vi")},
+        {"a text at the journal's name that the engine never plays",
+         [](const QString& b, const QString&) { writeFile(b + QStringLiteral("-journal"), QByteArray("\0M\0u\0i\0s\0t\0i\0o", 14)); },
+         QStringLiteral("Tietokannan vieressä, keskeneräisen kirjoituksen tiedoston nimellä, on tiedosto, jota "
+                        "tietokantaohjelma ei ole aloittanut tälle tietokannalle")},
         {"a journal that is a link",
          [](const QString& b, const QString& folder) {
              ASSERT_TRUE(QFile::link(QDir(folder).filePath(QStringLiteral("tyhja")), b + QStringLiteral("-journal")));

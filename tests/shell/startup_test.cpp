@@ -1683,60 +1683,90 @@ TEST_F(StartupTest, ASoundBookOpensUnchangedWhenTheDiskFailsAWriteOrOneRead) {
     }
 }
 
-// A book of the older layout, with rows, on a disk that fails as the start
-// upgrades it: each counted write failing once, twice and from then on, and
-// the upgrade's commit whose outcome is read back, or cannot be. The book is
-// then of the older layout or of the upgraded one, its rows as they were,
-// and an upgrade told failed is not in it.
+// A book on a disk that fails as the start writes into it: one of the older
+// layout, with rows, which the start upgrades, and one whose index misses
+// every row of its table, which the opening makes anew. Each counted write
+// fails once, twice and from then on, and so does the commit whose outcome
+// is read back, or cannot be. The book is then as it was or as the start
+// makes it (the next opening finds the same rows and definitions, and the
+// same indexes to make anew, as before the start or after one that worked),
+// never in between: an upgrade told failed is not in it. What is told names
+// the disk's error in words, never the engine's, and says the book was left
+// as it was only when its file is so byte for byte. The next opening leaves
+// no journal beside the book.
 TEST_F(StartupTest, AnUpgradeTheDiskFailsIsInTheBookWholeOrNotAtAllAndToldSo) {
     const QString folder = tmp.file(QStringLiteral("levy"));
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString book = QDir(folder).filePath(QStringLiteral("kirja.mdb"));
-    ASSERT_TRUE(QFile::rename(baseBookWithRowsOf(tmp, demoBook()), book));
-    configure(book);
-    // Its definitions, and every row of its tables, as the program's next
-    // opening finds them (a journal the failed write left played back).
-    auto state = [&] {
-        dao::DBEngine::OpenDatabase(book).Close();
-        QStringList out = textsFrom(book, kDefinitions);
-        for (const auto& [table, columns] : columnsOf(book))
-            out << textsFrom(book, "SELECT '" + table.toUtf8() + ": ' || " +
-                                       QByteArray("quote(") + QByteArray(columns).replace(", ", "), quote(") + ")" +
-                                       " FROM \"" + table.toUtf8() + "\" ORDER BY rowid")
-                       .join(u'|');
-        return out;
-    };
-    const QByteArray older = fileBytes(book);
-    const QStringList before = state();
-    const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("startOnce", {app}, folder, std::nullopt);
-    ASSERT_TRUE(clean.finished) << clean.errors.constData();
-    const QStringList after = state();
-    ASSERT_NE(after, before);
-    auto putBack = [&] {
-        for (const QString& f : QDir(folder).entryList(QDir::Files | QDir::Hidden)) QFile::remove(QDir(folder).filePath(f));
-        QFile f(book);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(older) == older.size());
-    };
-    putBack();
-    const kvtest::FaultedRun all =
-        kvtest::runChildWithFileFault("startOnce", {app}, folder, std::nullopt, kvtest::FileCalls::All);
-    const long commitEnds = all.calls.lastIndexOf(QStringLiteral("delete ") + book + QStringLiteral("-journal")) + 2;
-    ASSERT_GT(commitEnds, 2);
-    std::vector<std::pair<kvtest::FileFault, kvtest::FileCalls>> faults;
-    for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size(), 20))
-        faults.push_back({fault, kvtest::FileCalls::Writes});
-    faults.push_back({{commitEnds, kvtest::FileFault::Mode::Once, EIO, {commitEnds + 1}}, kvtest::FileCalls::All});
-    faults.push_back({{commitEnds, kvtest::FileFault::Mode::FromThenOn, EIO}, kvtest::FileCalls::All});
-    for (const auto& [fault, kinds] : faults) {
-        SCOPED_TRACE(fault.describe(kinds == kvtest::FileCalls::All ? all.calls : clean.calls).toStdString());
+    const QString indexed = tmp.file(QStringLiteral("hakemisto.mdb"));
+    ASSERT_TRUE(QFile::copy(demoBook(), indexed));
+    QFile::setPermissions(indexed, QFile::ReadOwner | QFile::WriteOwner);
+    kvtest::runOnBook(indexed, "UPDATE sqlite_master SET sql = sql || ' WHERE 0' WHERE name = 'vi__vitoIDSaldot'; "
+                               "PRAGMA writable_schema=RESET; REINDEX vi__vitoIDSaldot; PRAGMA writable_schema=ON; "
+                               "UPDATE sqlite_master SET sql = substr(sql, 1, instr(sql, ' WHERE 0') - 1) WHERE name = "
+                               "'vi__vitoIDSaldot'; PRAGMA writable_schema=RESET;");
+    const QString older = baseBookWithRowsOf(tmp, demoBook());
+    // Words of the engine's own messages, which the user never reads.
+    static const QRegularExpression engineWords(
+        QStringLiteral("unable to open|disk I/O|disk is full|readonly database|constraint failed|is locked"));
+    for (const QString& source : {older, indexed}) {
+        SCOPED_TRACE(source.toStdString());
+        const QByteArray original = fileBytes(source);
+        configure(book);
+        // Its definitions, and every row of its tables, as the program's next
+        // opening finds them (a journal the failed write left played back),
+        // with the indexes that opening makes anew.
+        auto state = [&] {
+            dao::Database db = dao::DBEngine::OpenDatabase(book);
+            QStringList out = db.takeRemadeIndexes();
+            db.Close();
+            out << textsFrom(book, kDefinitions);
+            for (const auto& [table, columns] : columnsOf(book))
+                out << textsFrom(book, "SELECT '" + table.toUtf8() + ": ' || " +
+                                           QByteArray("quote(") + QByteArray(columns).replace(", ", "), quote(") + ")" +
+                                           " FROM \"" + table.toUtf8() + "\" ORDER BY rowid")
+                           .join(u'|');
+            return out;
+        };
+        auto putBack = [&] {
+            for (const QString& f : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+                QFile::remove(QDir(folder).filePath(f));
+            QFile f(book);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(original) == original.size());
+        };
         putBack();
-        const kvtest::FaultedRun run = kvtest::runChildWithFileFault("startOnce", {app}, folder, fault, kinds);
-        ASSERT_TRUE(run.finished) << run.errors.constData();
-        const QByteArray told = run.lines.join('\n');
-        const QStringList now = state();
-        EXPECT_TRUE(now == before || now == after) << told.constData();
-        if (told.contains("Tietokannan päivitys ohjelman nykyiseen muotoon ei onnistunut")) {
-            EXPECT_EQ(now, before) << told.constData();
+        const QStringList before = state();
+        putBack();
+        const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("startOnce", {app}, folder, std::nullopt);
+        ASSERT_TRUE(clean.finished) << clean.errors.constData();
+        const QStringList after = state();
+        ASSERT_NE(after, before);
+        putBack();
+        const kvtest::FaultedRun all =
+            kvtest::runChildWithFileFault("startOnce", {app}, folder, std::nullopt, kvtest::FileCalls::All);
+        const long commitEnds = all.calls.lastIndexOf(QStringLiteral("delete ") + book + QStringLiteral("-journal")) + 2;
+        ASSERT_GT(commitEnds, 2);
+        std::vector<std::pair<kvtest::FileFault, kvtest::FileCalls>> faults;
+        for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size(), 20))
+            faults.push_back({fault, kvtest::FileCalls::Writes});
+        faults.push_back({{commitEnds, kvtest::FileFault::Mode::Once, EIO, {commitEnds + 1}}, kvtest::FileCalls::All});
+        faults.push_back({{commitEnds, kvtest::FileFault::Mode::FromThenOn, EIO}, kvtest::FileCalls::All});
+        for (const auto& [fault, kinds] : faults) {
+            SCOPED_TRACE(fault.describe(kinds == kvtest::FileCalls::All ? all.calls : clean.calls).toStdString());
+            putBack();
+            const kvtest::FaultedRun run = kvtest::runChildWithFileFault("startOnce", {app}, folder, fault, kinds);
+            ASSERT_TRUE(run.finished) << run.errors.constData();
+            const QString told = QString::fromUtf8(run.lines.join('\n'));
+            EXPECT_FALSE(told.contains(engineWords)) << told.toStdString();
+            if (told.contains(QStringLiteral("jätettiin ennalleen"))) {
+                EXPECT_TRUE(fileBytes(book) == original) << told.toStdString();
+            }
+            const QStringList now = state();
+            EXPECT_TRUE(now == before || now == after) << told.toStdString();
+            if (told.contains(QStringLiteral("Tietokannan päivitys ohjelman nykyiseen muotoon ei onnistunut"))) {
+                EXPECT_EQ(now, before) << told.toStdString();
+            }
+            EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kirja.mdb")});
         }
     }
 }

@@ -196,6 +196,12 @@ QString sideFileText(const dao::ForeignSideFile& e) {
                             QStringLiteral("Tietokannan vieressä on keskeneräisen kirjoituksen tiedosto, joka nimeää "
                                            "toisen tiedoston poistettavaksi; Kolvio VEV ei tee sellaisia:")) +
                kCrLf + e.sideFile();
+    case dao::ForeignSideFile::Kind::ForeignJournal:
+        return TranslateStr(QStringLiteral("Yleiset"),
+                            QStringLiteral("Tietokannan vieressä, keskeneräisen kirjoituksen tiedoston nimellä, on "
+                                           "tiedosto, jota tietokantaohjelma ei ole aloittanut tälle tietokannalle, "
+                                           "joten Kolvio VEV ei avaa tietokantaa eikä poista tiedostoa:")) +
+               kCrLf + e.sideFile();
     }
     return QString();
 }

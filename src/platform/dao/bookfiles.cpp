@@ -57,17 +57,22 @@ QString enginePath(const QString& path) {
     return canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical;
 }
 
-// The files beside the book that the engine would read, play or delete as
-// it opens it, refused before it does. The program keeps its books with a
-// rollback journal that lives only while a write is made: it makes no
-// write-ahead log and names no super-journal. (What stands at each name
-// has been looked at before, lookAtNames.)
-void refuseSideFiles(const QString& path) {
+// The files beside the book (header: its first bytes as stored) that the
+// engine would read, play or delete as it opens it, refused before it
+// does. The program keeps its books with a rollback journal that lives only
+// while a write is made: it makes no write-ahead log and names no
+// super-journal. A file at the journal's name that the engine never plays
+// and never began for this book is no journal of the book: it is not
+// deleted, and the book is refused for it. (What stands at each name has
+// been looked at before, lookAtNames.)
+void refuseSideFiles(const QString& path, const QByteArray& header) {
     const QString book = enginePath(path);
     if (QFileInfo::exists(book + kWal)) throw ForeignSideFile(ForeignSideFile::Kind::WriteAheadLog, path, book + kWal);
     const QString journal = book + kJournal;
     if (QFileInfo(journal).size() > 0 && namesSuperJournal(journal))
         throw ForeignSideFile(ForeignSideFile::Kind::SuperJournal, path, journal);
+    if (staleJournal(journal, headerPageSize(header)) == StaleJournal::Foreign)
+        throw ForeignSideFile(ForeignSideFile::Kind::ForeignJournal, path, journal);
 }
 
 NotAFile::Kind kindOf(mode_t mode) {
@@ -259,7 +264,7 @@ BookCheck lookAtFile(const QString& path) {
     }
     quint32 id = 0;
     if (const auto judged = judgeHeader(path, stored, id)) return *judged;
-    refuseSideFiles(path);
+    refuseSideFiles(path, stored);
     const QByteArray recovered = headerAsRecovered(enginePath(path));
     if (recovered != stored) {
         if (const auto judged = judgeHeader(path, recovered, id)) return *judged;

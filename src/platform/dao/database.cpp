@@ -327,15 +327,21 @@ constexpr int kOutsideDomainTold = 8;
 
 // Refuses a book that holds values outside what the program writes in
 // their columns (BookLayout::outsideDomain), naming the first of them; the
-// book is closed as the caller lets it go.
-void refuseOutsideDomain(Database& book, const QString& path) {
+// book is closed as the caller lets it go. Indexes the opening has made
+// anew (remade) are told, as the file is no longer as it was.
+void refuseOutsideDomain(Database& book, const QString& path, const QStringList& remade) {
     const std::shared_ptr<const BookLayout> layout = DBEngine::bookLayout();
     if (!layout) return;
     const std::vector<QString> rows = layout->outsideDomain(book, kOutsideDomainTold);
     if (rows.empty()) return;
     QString text = QStringLiteral("Kirjanpitoa '%1' ei avattu: siinä on arvoja, joita ohjelma ei kirjoita, eikä "
-                                  "sen lukuja siksi voi laskea oikein. Kirjanpito jätettiin ennalleen.")
-                       .arg(path);
+                                  "sen lukuja siksi voi laskea oikein. ")
+                       .arg(path) +
+                   (remade.isEmpty() ? QStringLiteral("Kirjanpito jätettiin ennalleen.")
+                                     : QStringLiteral("Sen hakemistot, jotka eivät vastanneet sen tauluja, tehtiin "
+                                                      "ensin tauluista uudelleen (%1); taulujen tiedot ovat "
+                                                      "ennallaan.")
+                                           .arg(remade.join(QStringLiteral(", "))));
     for (const QString& row : rows) text += u'\n' + row;
     throw DaoError(err::ValueNotWritten, text);
 }
@@ -456,9 +462,15 @@ Database DBEngine::openDatabaseOnce(const QString& path, bool readOnly) {
         openFailure(ext ? ext : rc, path, sys);
     }
     if (rc == SQLITE_OK && !readOnly) {
-        // A book that another program is writing is refused at once.
+        // A book that another program is writing is refused at once. Under
+        // the write lock no write into the book is under way: a journal
+        // that a write cut short before its header was finished, which the
+        // engine never plays back, goes.
         rc = run(h, "BEGIN IMMEDIATE");
-        if (rc == SQLITE_OK) rc = run(h, "ROLLBACK");
+        if (rc == SQLITE_OK) {
+            removeUnfinishedJournal(h);
+            rc = run(h, "ROLLBACK");
+        }
     }
     if (rc == SQLITE_OK && !readOnly) rc = run(h, "PRAGMA journal_mode=DELETE");
     if (rc == SQLITE_OK) rc = run(h, "PRAGMA foreign_keys=OFF");
@@ -482,7 +494,7 @@ Database DBEngine::openDatabaseOnce(const QString& path, bool readOnly) {
     // known whole from here on as its file was read before the check (or
     // after the indexes the check found were made anew), and remembered so
     // when the connection closes it so.
-    if (!known) refuseOutsideDomain(book, path);
+    if (!known) refuseOutsideDomain(book, path, whole.remade);
     if (!whole.remade.isEmpty()) identity = fileIdentity(canonical);
     conn->whole = std::move(whole);
     conn->whole.whole = true;

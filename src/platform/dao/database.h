@@ -419,7 +419,7 @@ private:
 // or a book in write-ahead-log mode. Nothing is opened, played or deleted.
 class ForeignSideFile : public DaoError {
 public:
-    enum class Kind { Link, WriteAheadLog, WalMode, SuperJournal };
+    enum class Kind { Link, WriteAheadLog, WalMode, SuperJournal, ForeignJournal };
     ForeignSideFile(Kind kind, QString path, QString sideFile);
     Kind kind() const { return kind_; }
     const QString& path() const { return path_; }
@@ -489,15 +489,20 @@ public:
     // that a journal beside it (left by a write cut short) would leave
     // damaged once played back is CannotOpenDatabase before the journal is
     // played: the book and its journal are left as they are for the repair.
+    // A journal the engine never plays back, that a write cut short before
+    // its header was finished, is deleted as the book is opened for writing;
+    // any other file at the journal's name that the engine never plays is
+    // ForeignSideFile.
     // DiskError (3043), DiskFull (3026) or DiskReadOnly (3958) when the disk
     // fails, is full or takes no writes; a read that fails once is tried
     // again before the open is refused.
     // Before anything is read from a book, its indexes agree with its tables:
     // one that does not is made anew from its table (takeRemadeIndexes names
-    // it), or the book is refused, IndexesDisagree (3976) when it is opened
-    // only to be read, IndexesNotRemade (3977) when the indexes cannot be
-    // made anew. The full check that compares them is skipped for a book
-    // whose file is as the program last left it whole.
+    // it, all of them in one commit), or the book is refused, IndexesDisagree
+    // (3976) when it is opened only to be read, IndexesNotRemade (3977) when
+    // the indexes cannot be made anew, which tells why and whether the file
+    // is byte for byte as it was. The full check that compares them is
+    // skipped for a book whose file is as the program last left it whole.
     static Database OpenDatabase(const QString& path, bool readOnly = false);
     // The look at a book's names that every opening makes first, for a file
     // move or copy of a book and the files beside it: its path is one the

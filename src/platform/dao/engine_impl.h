@@ -147,6 +147,10 @@ private:
 // may not be opened (book: the book whose file or journal it was, when
 // known). 0 when rc is no failure of a file call.
 int fileErrorNumber(int rc, int sysErrno, const QString& book = QString());
+// A stored value of a statement's row as the user reads it in a message: a
+// number as the engine holds it, a text in quotes (its first characters),
+// or what kind of value it is (recordset.cpp).
+QString storedText(sqlite3_stmt* s, int col);
 // Whether a line of the engine's integrity check names a page the disk
 // failed to read: that is no damage found.
 bool unreadPage(const QByteArray& line);
@@ -295,6 +299,24 @@ void lookAtNames(const QString& path);
 // bytes (none when the file is shorter). Without a journal to play, the
 // file as it is.
 int openAsRecovered(const QString& path, sqlite3** h);
+// The page size the engine reads from a book's header (its first bytes) as
+// it opens it, before any journal is played: its default when the header
+// gives none.
+qint64 headerPageSize(const QByteArray& header);
+// What stands at the name of a book's journal (journal), which the program
+// itself never leaves: nothing, or a journal the engine plays back (None);
+// one the engine never plays back (it is empty, or its first byte is zero)
+// and that is the beginning of one the engine began for a book of
+// bookPageSize, its header never finished (Unfinished: the engine writes
+// the header's first twelve bytes, its magic number and its count of
+// records, last, once the rest of the journal is on the disk); any other
+// file (Foreign); or one that cannot be read (Unread).
+enum class StaleJournal { None, Unfinished, Foreign, Unread };
+StaleJournal staleJournal(const QString& journal, qint64 bookPageSize);
+// Deletes an Unfinished journal beside the book open on h, whose write lock
+// h holds (so that no write of another connection is under way); any other
+// file at the journal's name is left as it is.
+void removeUnfinishedJournal(sqlite3* h);
 QByteArray headerAsRecovered(const QString& path);
 
 // The first look at a file that is to be opened as a book (bookfiles.cpp):

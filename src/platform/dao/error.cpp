@@ -93,10 +93,13 @@ QString errorText(int number, const QString& arg) {
                         "avata sitä. Nimeä tiedosto tai kansio uudelleen: %1")},
         {err::IndexesDisagree,
          QStringLiteral("Tietokannan '%1' hakemistot eivät vastaa sen tauluja, eikä sitä luettu. Hakemistot tehdään "
-                        "tauluista uudelleen, kun tietokanta avataan käyttöön.")},
+                        "tauluista uudelleen, kun tietokanta avataan käyttöön kansiossa, johon voi kirjoittaa: jos "
+                        "tietokannan levylle tai kansioon ei voi kirjoittaa, kopioi tietokanta ensin kansioon, johon "
+                        "voi, ja avaa se sieltä.")},
+        // Followed by why, and by whether the book was left as it was.
         {err::IndexesNotRemade,
          QStringLiteral("Tietokannan '%1' hakemistot eivät vastaa sen tauluja, eikä niitä voitu tehdä tauluista "
-                        "uudelleen, joten tietokantaa ei otettu käyttöön. Tietokanta jätettiin ennalleen.")},
+                        "uudelleen, joten tietokantaa ei otettu käyttöön.")},
     };
     auto it = texts.constFind(number);
     QString t = it != texts.constEnd() ? *it : QStringLiteral("Tietokantavirhe %1.").arg(number);

@@ -261,9 +261,8 @@ constexpr int kIsoDateTimeLength = 19;
 constexpr int kFirstYear = 100;
 constexpr int kLastYear = 9999;
 
-// A stored value as the user reads it in a message: a number as the engine
-// holds it, a text in quotes (its first characters), or what kind of value
-// it is.
+}  // namespace
+
 QString storedText(sqlite3_stmt* s, int col) {
     switch (sqlite3_column_type(s, col)) {
     case SQLITE_INTEGER:
@@ -285,6 +284,8 @@ QString storedText(sqlite3_stmt* s, int col) {
     }
     return QString();
 }
+
+namespace {
 
 QString quotedName(const QString& name) {
     return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';

@@ -9,16 +9,19 @@
 // the book's size in pages before the write, its sector and page size),
 // then the records, each a page number, the page as it was and a checksum;
 // then, at the next sector, maybe a further header with records of its
-// own. The first header cuts the book back to the size it names. Reading
-// stops where the engine's playback stops: at a header that is not one, a
-// record past the journal's end, a page number of none or of the locking
-// page, or a checksum that does not match.
+// own. The first header cuts the book back to the size it names; one that
+// gives the page size as 0 (as engines before 3.5.8 wrote it) is played in
+// the page size the engine read from the book's header as it opened it.
+// Reading stops where the engine's playback stops: at a header that is not
+// one, a record past the journal's end, a page number of none or of the
+// locking page, or a checksum that does not match.
 
 #include "platform/dao/engine_impl.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -28,6 +31,30 @@
 #include <unordered_map>
 
 namespace dao {
+
+namespace {
+
+bool validPageSize(qint64 size) { return size >= 512 && size <= 65536 && (size & (size - 1)) == 0; }
+
+// The engine's page size for a new database, which it also takes for a book
+// whose header gives none.
+qint64 defaultPageSize() {
+    static const qint64 size = [] {
+        const QByteArray option = "DEFAULT_PAGE_SIZE=";
+        for (int i = 0; const char* o = sqlite3_compileoption_get(i); ++i)
+            if (QByteArray(o).startsWith(option)) return QByteArray(o).mid(option.size()).toLongLong();
+        return qint64(4096);
+    }();
+    return size;
+}
+
+}  // namespace
+
+qint64 headerPageSize(const QByteArray& header) {
+    if (header.size() < 18) return defaultPageSize();
+    const qint64 size = qint64(uchar(header[16])) << 8 | qint64(uchar(header[17])) << 16;
+    return validPageSize(size) ? size : defaultPageSize();
+}
 
 namespace {
 
@@ -58,6 +85,13 @@ qint64 sizeOf(int fd) {
     return fstat(fd, &st) == 0 ? qint64(st.st_size) : -1;
 }
 
+// The page size the engine reads from the header of the book on fd as it
+// opens it, before any journal is played.
+qint64 pageSizeOfBook(int book) {
+    QByteArray header(18, '\0');
+    return headerPageSize(readAt(book, header.data(), 18, 0) ? header : QByteArray());
+}
+
 // The pages of the journal on fd that the engine's playback writes into the
 // book, by page number (the offset of each one's bytes in the journal), and
 // the size of the book after it; false when nothing is played back.
@@ -67,11 +101,16 @@ struct Playback {
     std::unordered_map<quint32, qint64> pages;
 };
 
-bool readPlayback(int journal, qint64 bookFileSize, Playback& out) {
-    const qint64 size = sizeOf(journal);
+// Whether the engine plays the journal on fd back (it is hot): one whose
+// first byte is zero, or that is empty, the engine leaves as it is.
+bool hot(int journal) {
     unsigned char first = 0;
-    // A journal whose first byte is zero is not hot: the engine leaves it.
-    if (size <= 0 || !readAt(journal, &first, 1, 0) || first == 0) return false;
+    return sizeOf(journal) > 0 && readAt(journal, &first, 1, 0) && first != 0;
+}
+
+bool readPlayback(int journal, int book, Playback& out) {
+    const qint64 size = sizeOf(journal), bookFileSize = sizeOf(book);
+    if (!hot(journal)) return false;
     qint64 at = 0, sector = kFirstSector;
     quint32 bookPages = 0;
     for (bool firstHeader = true;; firstHeader = false) {
@@ -82,10 +121,11 @@ bool readPlayback(int journal, qint64 bookFileSize, Playback& out) {
         qint64 records = be32(h + 8);
         const quint32 nonce = be32(h + 12);
         if (firstHeader) {
-            const qint64 sectorSize = be32(h + 20), pageSize = be32(h + 24);
-            if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) || sectorSize < 32 ||
-                sectorSize > 65536 || (sectorSize & (sectorSize - 1)))
-                break;  // a page size of zero, which takes the book's own, is never written
+            const qint64 sectorSize = be32(h + 20);
+            qint64 pageSize = be32(h + 24);
+            if (pageSize == 0) pageSize = pageSizeOfBook(book);
+            if (!validPageSize(pageSize) || sectorSize < 32 || sectorSize > 65536 || (sectorSize & (sectorSize - 1)))
+                break;
             out.pageSize = pageSize;
             sector = sectorSize;
             bookPages = be32(h + 16);
@@ -220,7 +260,7 @@ int recoveredOpen(sqlite3_vfs* self, const char* name, sqlite3_file* f, int flag
     r->playback = nullptr;
     if (r->journal >= 0) {
         auto* play = new Playback;
-        if (readPlayback(r->journal, sizeOf(r->book), *play)) {
+        if (readPlayback(r->journal, r->book, *play)) {
             r->playback = play;
         } else {
             delete play;
@@ -281,12 +321,63 @@ QByteArray headerAsRecovered(const QString& path) {
     RecoveredFile r{{&kRecoveredMethods}, openRegular(name.constData()), openRegular((name + "-journal").constData()),
                     nullptr};
     Playback play;
-    if (r.journal >= 0 && readPlayback(r.journal, sizeOf(r.book), play)) r.playback = &play;
+    if (r.journal >= 0 && readPlayback(r.journal, r.book, play)) r.playback = &play;
     QByteArray header(100, '\0');
     const bool read = r.book >= 0 && recoveredRead(&r.base, header.data(), 100, 0) == SQLITE_OK;
     if (r.book >= 0) close(r.book);
     if (r.journal >= 0) close(r.journal);
     return read ? header : QByteArray();
+}
+
+StaleJournal staleJournal(const QString& journal, qint64 bookPageSize) {
+    const int fd = open(QFile::encodeName(journal).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
+    if (fd < 0) return errno == ENOENT ? StaleJournal::None : StaleJournal::Unread;
+    struct stat st;
+    unsigned char h[kFirstSector] = {};
+    const qint64 n = std::min(sizeOf(fd), kFirstSector);
+    const bool read = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && n >= 0 && (n == 0 || readAt(fd, h, n, 0));
+    close(fd);
+    if (!read) return StaleJournal::Unread;
+    if (n > 0 && h[0] != 0) return StaleJournal::None;  // hot: the engine plays it back, and deletes it
+    // The header as the engine has written it before its first twelve bytes:
+    // the nonce of the checksums and the book's size in pages (any), the
+    // sector size (a power of two from 32 to 65536) and the book's page
+    // size, then zeros to the end of the first sector. What the disk never
+    // took of it is zeros or is not there.
+    bool own = std::all_of(h, h + std::min<qint64>(n, 12), [](unsigned char b) { return b == 0; });
+    if (n >= 24) {
+        const quint32 sector = be32(h + 20);
+        own = own && (sector == 0 || (sector >= 32 && sector <= 65536 && (sector & (sector - 1)) == 0));
+    }
+    if (n >= 28) own = own && (be32(h + 24) == 0 || be32(h + 24) == bookPageSize);
+    if (n > 28) own = own && std::all_of(h + 28, h + n, [](unsigned char b) { return b == 0; });
+    return own ? StaleJournal::Unfinished : StaleJournal::Foreign;
+}
+
+void removeUnfinishedJournal(sqlite3* h) {
+    const char* book = sqlite3_db_filename(h, "main");
+    const char* journal = book && *book ? sqlite3_filename_journal(book) : nullptr;
+    if (!journal || !*journal) return;
+    qint64 pageSize = 0;
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(h, "PRAGMA page_size", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        pageSize = sqlite3_column_int64(s, 0);
+    sqlite3_finalize(s);
+    struct stat file, before, after;
+    // The file judged is the one deleted: what stands at the name is the
+    // same regular file before and after the look, and not the book's own
+    // file under a second name (a descriptor of it opened and closed here
+    // would let go of the engine's locks on the book).
+    if (lstat(book, &file) != 0 || lstat(journal, &before) != 0 ||
+        (before.st_dev == file.st_dev && before.st_ino == file.st_ino) ||
+        staleJournal(QFile::decodeName(journal), pageSize) != StaleJournal::Unfinished ||
+        lstat(journal, &after) != 0 || !S_ISREG(after.st_mode) || before.st_dev != after.st_dev ||
+        before.st_ino != after.st_ino || before.st_size != after.st_size)
+        return;
+    // One that the disk will not let go of is harmless where it is: the
+    // engine never plays it, and its next write into the book writes over
+    // it from its first byte and deletes it.
+    unlink(journal);
 }
 
 int openAsRecovered(const QString& path, sqlite3** h) {

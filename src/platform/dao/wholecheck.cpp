@@ -18,6 +18,11 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QCryptographicHash>
+#include <QtEndian>
+#include <algorithm>
+#include <optional>
+#include <sys/stat.h>
 
 namespace dao {
 
@@ -65,81 +70,156 @@ bool run(sqlite3* h, const QByteArray& sql) { return sqlite3_exec(h, sql.constDa
 
 QByteArray quoted(const QString& name) { return '"' + name.toUtf8().replace('"', "\"\"") + '"'; }
 
-// Closes h and raises the refusal of a book whose indexes could not be made
-// anew, with the engine's reason.
-[[noreturn]] void refuseNotRemade(sqlite3* h, const QString& path, const QString& why) {
-    const DaoError e(err::IndexesNotRemade,
-                     errorText(err::IndexesNotRemade, path) + QStringLiteral(" (") + why + QStringLiteral(")"));
-    sqlite3_close_v2(h);
-    throw e;
+// The digest of the book's bytes, read through the engine's own handle of
+// its file (a handle of our own, closed again, would let go of the engine's
+// locks on the file); none when they cannot all be read. It proves a book
+// left as it was.
+std::optional<QByteArray> digestOf(sqlite3* h) {
+    sqlite3_file* f = nullptr;
+    sqlite3_int64 size = 0;
+    if (sqlite3_file_control(h, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || !f->pMethods ||
+        f->pMethods->xFileSize(f, &size) != SQLITE_OK)
+        return std::nullopt;
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    QByteArray buffer(1 << 16, Qt::Uninitialized);
+    for (sqlite3_int64 at = 0; at < size; at += buffer.size()) {
+        const int n = int(std::min<sqlite3_int64>(buffer.size(), size - at));
+        if (f->pMethods->xRead(f, buffer.data(), n, at) != SQLITE_OK) return std::nullopt;
+        hash.addData(QByteArrayView(buffer.constData(), n));
+    }
+    hash.addData(QByteArray::number(size));
+    return hash.result();
 }
 
-// Makes the indexes anew from their tables in one transaction, committed
-// or not at all; the engine's reason when it was not.
-std::optional<QString> remake(sqlite3* h, const QString& path, const QStringList& indexes) {
-    if (!run(h, "BEGIN IMMEDIATE")) return QString::fromUtf8(sqlite3_errmsg(h));
-    for (const QString& index : indexes) {
-        if (!run(h, "REINDEX " + quoted(index))) {
-            const QString why = index + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(h));
-            run(h, "ROLLBACK");
-            return why;
+// A value that rows of the table of a unique index hold more than once in
+// its columns, in words: read from the table itself, past every index of
+// it, as the index compares them (its collations; rows with a Null are
+// never the same). Empty when the index is not found.
+QString heldTwice(sqlite3* h, const QString& index) {
+    QString table;
+    QStringList columns;
+    QByteArrayList names, groups, present;
+    sqlite3_stmt* s = nullptr;
+    const QByteArray name = index.toUtf8();
+    if (sqlite3_prepare_v2(h, "SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name = ?1", -1, &s,
+                           nullptr) == SQLITE_OK &&
+        sqlite3_bind_text(s, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT) == SQLITE_OK &&
+        sqlite3_step(s) == SQLITE_ROW)
+        table = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    sqlite3_finalize(s);
+    // seqno, cid, name, desc, coll, key: the key columns of the index.
+    if (sqlite3_prepare_v2(h, "PRAGMA index_xinfo(" + quoted(index) + ")", -1, &s, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            if (sqlite3_column_int(s, 5) == 0 || sqlite3_column_int(s, 1) < 0) continue;
+            const QString column = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 2)));
+            const QString coll = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 4)));
+            columns << column;
+            names << quoted(column);
+            groups << quoted(column) + " COLLATE " + quoted(coll);
+            present << quoted(column) + " IS NOT NULL";
         }
     }
-    fso::WritePoint("commit", path);
-    if (!run(h, "COMMIT")) {
-        const QString why = QString::fromUtf8(sqlite3_errmsg(h));
-        run(h, "ROLLBACK");
-        return why;
+    sqlite3_finalize(s);
+    if (table.isEmpty() || columns.isEmpty()) return QString();
+    const bool one = columns.size() == 1;
+    QString rows = QStringLiteral("useammalla kuin yhdellä rivillä");
+    const QByteArray sql = "SELECT count(*), " + names.join(", ") + " FROM " + quoted(table) + " NOT INDEXED WHERE " +
+                           present.join(" AND ") + " GROUP BY " + groups.join(", ") + " HAVING count(*) > 1 LIMIT 1";
+    if (sqlite3_prepare_v2(h, sql.constData(), -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW) {
+        QStringList values;
+        for (int i = 1; i <= columns.size(); ++i) values << storedText(s, i);
+        rows = QStringLiteral("%1 rivillä: %2").arg(sqlite3_column_int64(s, 0)).arg(values.join(QStringLiteral(", ")));
     }
-    return std::nullopt;
+    sqlite3_finalize(s);
+    return (one ? QStringLiteral("Taulun %1 sarakkeessa %2 on sama arvo %3. Sarakkeessa saa olla kukin arvo vain "
+                                 "kerran.")
+                : QStringLiteral("Taulun %1 sarakkeissa %2 on samat arvot %3. Sarakkeissa saa olla kukin arvojen "
+                                 "yhdistelmä vain kerran."))
+        .arg(table, columns.join(QStringLiteral(", ")), rows);
+}
+
+// Why a statement of the remaking failed on h, in words: a value given
+// twice where the index takes it once, the disk's error, another program
+// holding the book, or, for anything else, the engine's own message.
+QString whyNot(sqlite3* h, const QString& path, const QString& index = QString()) {
+    const int rc = sqlite3_extended_errcode(h);
+    if (rc == SQLITE_CONSTRAINT_UNIQUE && !index.isEmpty()) {
+        const QString twice = heldTwice(h, index);
+        if (!twice.isEmpty()) return twice;
+    }
+    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) return errorText(err::FileInUse, path);
+    if (const int disk = fileErrorNumber(rc, sqlite3_system_errno(h), path)) return errorText(disk, path);
+    const QString engine = QString::fromUtf8(sqlite3_errmsg(h));
+    return QStringLiteral("(") + (index.isEmpty() ? engine : index + QStringLiteral(": ") + engine) +
+           QStringLiteral(")");
+}
+
+// Ends a remaking that was not committed: its transaction undone, h closed
+// and the book refused (IndexesNotRemade), why in words. The book is told
+// left as it was only when its file is, byte for byte, what it was before
+// the remaking (before: its digest then); a remaking stopped by the user
+// or by its bound is then told as stopped.
+[[noreturn]] void refuseNotRemade(sqlite3* h, const QString& path, QString why,
+                                  const std::optional<QByteArray>& before, const BoundedWork& work) {
+    BoundedWork::off(h);
+    if (!sqlite3_get_autocommit(h)) run(h, "ROLLBACK");
+    const bool unchanged = before && digestOf(h) == before;
+    sqlite3_close_v2(h);
+    if (unchanged) work.raiseIfStopped(path);
+    if (work.stopped()) why = QStringLiteral("Tietokannan käsittely keskeytettiin.");
+    throw DaoError(err::IndexesNotRemade,
+                   errorText(err::IndexesNotRemade, path) + u' ' + why + u' ' +
+                       (unchanged ? QStringLiteral("Tietokanta jätettiin ennalleen.")
+                                  : QStringLiteral("Levyn virheen vuoksi ohjelma ei voinut todeta, jäikö tietokanta "
+                                                   "ennalleen.")));
 }
 
 // The indexes of the book open on h that the full check found disagreeing
-// made anew from their tables; the names of those made anew. Raises
-// (h closed) when the book is damaged otherwise, when it is read only, and
-// when the indexes cannot be made anew.
+// made anew from their tables, in one transaction, committed once or not
+// at all: inside it the check runs again after each round (it names the
+// first hundred faults only) and the indexes it names are made anew, until
+// it finds none. The names of those made anew. Raises (h closed) when the
+// book is read only, when it is damaged otherwise, and when the indexes
+// cannot be made anew.
 QStringList makeIndexesAgree(sqlite3* h, const QString& path, bool readOnly, const QStringList& disagreeing,
                              BoundedWork& work) {
     QStringList remade;
     if (disagreeing.isEmpty()) return remade;
-    // Each round makes anew the indexes the last check named (it names the
-    // first hundred faults); the last check finds none.
-    for (int round = 0;; ++round) {
-        IndexFaults f;
-        if (round == 0) {
-            f.indexes = disagreeing;
-            f.first = disagreeing.first();
-        } else {
-            f = faultsOf(h);
+    if (readOnly) {
+        const DaoError e(err::IndexesDisagree, errorText(err::IndexesDisagree, path) + QStringLiteral(" (") +
+                                                   disagreeing.join(QStringLiteral(", ")) + QStringLiteral(")"));
+        sqlite3_close_v2(h);
+        throw e;
+    }
+    const std::optional<QByteArray> before = digestOf(h);
+    if (!run(h, "BEGIN IMMEDIATE")) refuseNotRemade(h, path, whyNot(h, path), before, work);
+    for (QStringList named = disagreeing; !named.isEmpty();) {
+        for (const QString& index : named) {
+            // Made anew once in this transaction, and still disagreeing.
+            if (remade.contains(index))
+                refuseNotRemade(h, path,
+                                QStringLiteral("Hakemisto %1 ei vastannut tauluaan uudelleen tehtynäkään.").arg(index),
+                                before, work);
+            if (!run(h, "REINDEX " + quoted(index))) refuseNotRemade(h, path, whyNot(h, path, index), before, work);
+            remade << index;
         }
+        const IndexFaults f = faultsOf(h);
         if (work.stopped() || f.rc != SQLITE_OK) {
-            sqlite3_close_v2(h);
-            work.raiseIfStopped(path);
-            raise(err::CannotOpenDatabase, path);
+            const QString why = f.rc == SQLITE_IOERR_READ ? errorText(err::DiskError) : whyNot(h, path);
+            refuseNotRemade(h, path, why, before, work);
         }
-        if (f.indexes.isEmpty() && f.first.isEmpty()) return remade;
         if (!f.onlyIndexes) {
+            BoundedWork::off(h);
+            run(h, "ROLLBACK");
             sqlite3_close_v2(h);
             throw DaoError(err::CannotOpenDatabase,
                            QStringLiteral("Tietokanta '%1' on vioittunut: %2").arg(path, f.first.simplified()));
         }
-        if (readOnly) {
-            const DaoError e(err::IndexesDisagree, errorText(err::IndexesDisagree, path) + QStringLiteral(" (") +
-                                                       f.indexes.join(QStringLiteral(", ")) + QStringLiteral(")"));
-            sqlite3_close_v2(h);
-            throw e;
-        }
-        if (round == 3) refuseNotRemade(h, path, f.first);
-        if (const std::optional<QString> why = remake(h, path, f.indexes)) {
-            if (work.stopped()) {
-                sqlite3_close_v2(h);
-                work.raiseIfStopped(path);
-            }
-            refuseNotRemade(h, path, *why);
-        }
-        for (const QString& index : f.indexes)
-            if (!remade.contains(index)) remade << index;
+        named = f.indexes;
     }
+    fso::WritePoint("commit", path);
+    if (!run(h, "COMMIT")) refuseNotRemade(h, path, whyNot(h, path), before, work);
+    return remade;
 }
 
 }  // namespace

@@ -272,8 +272,9 @@ TEST(BookFileTest, CompactAndRepair) {
 }
 
 // An index that disagrees with its table is made anew from it before the
-// book is used, or the book is refused and left as it was: also one that
-// another program changed after this one had left it whole.
+// book is used, in one commit, or the book is refused in words and left as
+// it was: also one that another program changed after this one had left it
+// whole, and one whose remaking the user cancels at any moment.
 TEST(BookFileTest, IndexesThatDisagreeWithTheirTablesAreMadeAnewOrTheBookRefused) {
     // An index over the names, not kept up for the rows where ehto holds
     // while muutos changes them (or made anew without them), then made whole
@@ -286,6 +287,16 @@ TEST(BookFileTest, IndexesThatDisagreeWithTheirTablesAreMadeAnewOrTheBookRefused
                "; PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql = substr(sql, 1, instr(sql, ' WHERE NOT (') - 1) "
                "WHERE name = " + name + "; PRAGMA writable_schema=RESET;";
     };
+    // Two tables of 150 rows whose indexes miss every row: the check names
+    // the first hundred faults, all of one table.
+    const QByteArray twoTables =
+        "CREATE TABLE u (uID INTEGER PRIMARY KEY, uNimi TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+        "FROM n WHERE i < 150) INSERT INTO u (uNimi) SELECT 'u' || i FROM n; INSERT INTO t (tNimi) SELECT uNimi FROM u; "
+        "CREATE INDEX uN ON u (uNimi); " + partial("tN", "", "1", "") +
+        " PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql = sql || ' WHERE 0' WHERE name = 'uN'; "
+        "PRAGMA writable_schema=RESET; REINDEX uN; PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql = "
+        "'CREATE INDEX uN ON u (uNimi)' WHERE name = 'uN'; PRAGMA writable_schema=RESET;";
+    const QString leftAsItWas = QStringLiteral(" Tietokanta jätettiin ennalleen.");
     const struct {
         const char* name;
         QByteArray sql;
@@ -293,42 +304,66 @@ TEST(BookFileTest, IndexesThatDisagreeWithTheirTablesAreMadeAnewOrTheBookRefused
         bool readOnly;
         int error;
         QStringList remade;
+        QString told = {};       // the end of the refusal's text
+        bool cancelled = false;  // also cancelled at each tenth of its work
     } cases[] = {
         {"an index without two rows", partial("tN", "", "tID > 3", ""), false, false, 0, {"tN"}},
         {"an index that kept a row deleted", partial("tN", "", "tID = 2", "DELETE FROM t WHERE tID = 2"), false, false,
          0, {"tN"}},
         {"the same after the program left the book whole", partial("tN", "", "tID > 3", ""), true, false, 0, {"tN"}},
-        {"opened only to be read", partial("tN", "", "tID > 3", ""), false, true, err::IndexesDisagree, {}},
+        {"opened only to be read", partial("tN", "", "tID > 3", ""), false, true, err::IndexesDisagree, {},
+         QStringLiteral("kopioi tietokanta ensin kansioon, johon voi, ja avaa se sieltä. (tN)")},
         {"a unique index that hides a row of the same name",
          partial("tU", "UNIQUE ", "tID = 1", "UPDATE t SET tNimi = 'rivi 1' WHERE tID = 1"), false, false,
-         err::IndexesNotRemade, {}},
+         err::IndexesNotRemade, {},
+         QStringLiteral("Taulun t sarakkeessa tNimi on sama arvo 2 rivillä: teksti \"rivi 1\". Sarakkeessa saa olla "
+                        "kukin arvo vain kerran.") +
+             leftAsItWas},
+        {"every row missing from the indexes of two tables", twoTables, false, false, 0, {"uN", "tN"}, {}, true},
     };
     kvtest::TempDir dir;
+    const auto bytesOf = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
     int n = 0;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const QString path = dir.file(QStringLiteral("kirja%1.mdb").arg(++n));
-        makeBook(path, 5);
-        if (c.openedBefore) DBEngine::OpenDatabase(path).Close();
-        sqlite3* h = nullptr;
-        ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &h), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(h, c.sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
-        sqlite3_close(h);
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QByteArray before = f.readAll();
-        f.close();
-        try {
-            Database db = DBEngine::OpenDatabase(path, c.readOnly);
-            EXPECT_EQ(c.error, 0);
-            EXPECT_EQ(db.takeRemadeIndexes(), c.remade);
-            EXPECT_TRUE(db.integrityProblems().isEmpty());
-            EXPECT_TRUE(db.takeRemadeIndexes().isEmpty());  // told once
-        } catch (const DaoError& e) {
-            EXPECT_EQ(e.number(), c.error) << e.description().toStdString();
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            EXPECT_EQ(f.readAll(), before);
-            f.close();
+        // The calls of the watch over long work while the book opens,
+        // counted as it opens without a cancel; each later opening of a
+        // copy is cancelled at a tenth of them.
+        long calls = 0;
+        for (int tenth = 0; tenth < (c.cancelled ? 10 : 1); ++tenth) {
+            SCOPED_TRACE(std::string(c.name) + ", cancelled at tenth " + std::to_string(tenth));
+            const QString path = dir.file(QStringLiteral("kirja%1.mdb").arg(++n));
+            makeBook(path, 5);
+            if (c.openedBefore) DBEngine::OpenDatabase(path).Close();
+            sqlite3* h = nullptr;
+            ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &h), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(h, c.sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
+            sqlite3_close(h);
+            const QByteArray before = bytesOf(path);
+            long seen = 0;
+            const WorkWatchScope watch([&](std::int64_t, std::int64_t) {
+                ++seen;
+                return tenth == 0 ? (++calls, true) : seen < calls * tenth / 10;
+            });
+            try {
+                Database db = DBEngine::OpenDatabase(path, c.readOnly);
+                EXPECT_EQ(c.error, 0);
+                EXPECT_EQ(tenth, 0);
+                EXPECT_EQ(db.takeRemadeIndexes(), c.remade);
+                EXPECT_TRUE(db.integrityProblems().isEmpty());
+                EXPECT_TRUE(db.takeRemadeIndexes().isEmpty());  // told once
+                // Made anew in one commit: the header's count of commits
+                // moved by one.
+                db.Close();
+                const QByteArray after = bytesOf(path);
+                EXPECT_EQ(qFromBigEndian<quint32>(after.constData() + 24), qFromBigEndian<quint32>(before.constData() + 24) + 1);
+            } catch (const DaoError& e) {
+                EXPECT_EQ(e.number(), tenth == 0 ? c.error : err::WorkCancelled) << e.description().toStdString();
+                EXPECT_TRUE(e.description().endsWith(tenth == 0 ? c.told : leftAsItWas)) << e.description().toStdString();
+                EXPECT_EQ(bytesOf(path), before);
+            }
         }
     }
 }
