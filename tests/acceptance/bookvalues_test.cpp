@@ -208,6 +208,25 @@ const Tapaus kTapaukset[] = {
      "rivillä mrID = 2 on sarakkeessa mrTilit arvo, jota ohjelma ei kirjoita: teksti \"43,abc,44,\""},
     {"a model row's account 2^32 + 44", "UPDATE mr SET mrTilit = '43,4294967340,' WHERE mrID = 2;",
      Komento::Budjetti, "rivillä mrID = 2 on sarakkeessa mrTilit arvo, jota ohjelma ei kirjoita: teksti \"43,4294967340,\""},
+    // Formulas whose terms the statements would read as nothing or as
+    // another row; the income model's row 28 adds up rows 1 and 9.
+    {"a formula of no terms", "UPDATE mr SET mrKaava = '((((' WHERE mrID = 28;", Komento::Tuloslaskelma,
+     "rivillä mrID = 28 on sarakkeessa mrKaava arvo, jota ohjelma ei kirjoita: teksti \"((((\" (mallin "
+     "\"Tuloslaskelma\" rivi \"Varsinaisen toiminnan tuotto-/kulujäämä\": kaavan termit ovat etumerkki, rivin avain "
+     "ja pilkku)."},
+    {"a formula naming no row", "UPDATE mr SET mrKaava = '+1,+999,' WHERE mrID = 28;", Komento::Kaudenvaihto,
+     "mrKaava arvo, jota ohjelma ei kirjoita: teksti \"+1,+999,\" (mallin \"Tuloslaskelma\" rivi \"Varsinaisen "
+     "toiminnan tuotto-/kulujäämä\": kaava nimeää rivin 999, jota mallissa ei ole)."},
+    {"a formula naming its own row", "UPDATE mr SET mrKaava = '+1,+28,' WHERE mrID = 28;", Komento::Kaynnistys,
+     "teksti \"+1,+28,\" (mallin \"Tuloslaskelma\" rivi \"Varsinaisen toiminnan tuotto-/kulujäämä\": kaava nimeää "
+     "oman rivinsä)."},
+    {"formulas that come back to their rows", "UPDATE mr SET mrKaava = '+1,+50,' WHERE mrID = 28;", Komento::Paakirja,
+     "rivillä mrID = 28 on sarakkeessa mrKaava arvo, jota ohjelma ei kirjoita: teksti \"+1,+50,\" (mallin "
+     "\"Tuloslaskelma\" rivi \"Varsinaisen toiminnan tuotto-/kulujäämä\": rivien 28, 50 kaavat palaavat toisiinsa)."},
+    {"a balance sheet's formula naming a row for the profit",
+     "UPDATE mr SET mrIsEquation = True, mrTilit = '', mrKaava = '+101,' WHERE mrID = 104;", Komento::Tarkistus,
+     "teksti \"+101,\" (mallin \"Tase\" rivi \"Aineettomat oikeudet\": taseen kaavan ensimmäinen termi on "
+     "tuloslaskelman tulos, mutta tämä nimeää rivin 101)."},
 };
 
 // A text as one line: its line breaks as " | ", its no-break spaces as blanks.
