@@ -227,6 +227,17 @@ const Tapaus kTapaukset[] = {
      "UPDATE mr SET mrIsEquation = True, mrTilit = '', mrKaava = '+101,' WHERE mrID = 104;", Komento::Tarkistus,
      "teksti \"+101,\" (mallin \"Tase\" rivi \"Aineettomat oikeudet\": taseen kaavan ensimmäinen termi on "
      "tuloslaskelman tulos, mutta tämä nimeää rivin 101)."},
+    // A previous year that does not lie before the current one.
+    {"a previous year after the current one",
+     "UPDATE Settings SET setString = '2027-01-01' WHERE setKey = 'EdTilikausiAlku';"
+     "UPDATE Settings SET setString = '2027-12-31' WHERE setKey = 'EdTilikausiLoppu';",
+     Komento::Kaynnistys, "Edellinen tilikausi ei ole ennen tilikautta: 1.1.2027 - 31.12.2027"},
+    {"a previous year after the current one, the statement",
+     "UPDATE Settings SET setString = '2027-01-01' WHERE setKey = 'EdTilikausiAlku';"
+     "UPDATE Settings SET setString = '2027-12-31' WHERE setKey = 'EdTilikausiLoppu';",
+     Komento::Tuloslaskelma,
+     "viesti: Edellinen tilikausi ei ole ennen tilikautta: 1.1.2027 - 31.12.2027 | Korjaa tilikauden "
+     "päivämäärät asetuksista."},
 };
 
 // A text as one line: its line breaks as " | ", its no-break spaces as blanks.
