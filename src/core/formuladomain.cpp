@@ -192,7 +192,7 @@ QString FormulaFaultText(const FormulaFault& fault, const std::function<QString(
     }
     case FormulaFault::NotProfit:
         return T("taseen kaavan ensimmäinen termi on tuloslaskelman tulos, mutta tämä nimeää rivin %1").arg(fault.key);
-    case FormulaFault::MissingModel: return T("kaava nimeää tuloslaskelman %1, jota ei ole").arg(fault.key);
+    case FormulaFault::MissingModel: return T("kaava nimeää mallin %1 tuloksen, mutta sellaista tuloslaskelmaa ei ole").arg(fault.key);
     }
     return QString();
 }

@@ -220,6 +220,12 @@ const Tapaus kTapaukset[] = {
     {"a formula naming its own row", "UPDATE mr SET mrKaava = '+1,+28,' WHERE mrID = 28;", Komento::Kaynnistys,
      "teksti \"+1,+28,\" (mallin \"Tuloslaskelma\" rivi \"Varsinaisen toiminnan tuotto-/kulujäämä\": kaava nimeää "
      "oman rivinsä)."},
+    {"a formula term with a blank after its comma", "UPDATE mr SET mrKaava = '+1, +9,' WHERE mrID = 28;",
+     Komento::Budjetti, "teksti \"+1, +9,\" (mallin \"Tuloslaskelma\" rivi \"Varsinaisen toiminnan tuotto-/kulujäämä\": "
+     "kaavan termit ovat etumerkki, rivin avain ja pilkku)."},
+    {"a formula naming row 2^32 + 9", "UPDATE mr SET mrKaava = '+1,+4294967305,' WHERE mrID = 28;",
+     Komento::Tuloslaskelma, "teksti \"+1,+4294967305,\" (mallin \"Tuloslaskelma\" rivi \"Varsinaisen toiminnan "
+     "tuotto-/kulujäämä\": kaavan termit ovat etumerkki, rivin avain ja pilkku)."},
     {"formulas that come back to their rows", "UPDATE mr SET mrKaava = '+1,+50,' WHERE mrID = 28;", Komento::Paakirja,
      "rivillä mrID = 28 on sarakkeessa mrKaava arvo, jota ohjelma ei kirjoita: teksti \"+1,+50,\" (mallin "
      "\"Tuloslaskelma\" rivi \"Varsinaisen toiminnan tuotto-/kulujäämä\": rivien 28, 50 kaavat palaavat toisiinsa)."},

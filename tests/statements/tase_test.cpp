@@ -94,7 +94,7 @@ TEST_F(Tase, TheExampleModelGivesBalancesTotalsAndPrintGroups) {
     // naming the row, never read as another model.
     for (const auto& [formula, why] :
          {std::pair{"+606,", "taseen kaavan ensimmäinen termi on tuloslaskelman tulos, mutta tämä nimeää rivin 606"},
-          std::pair{"+-20,", "kaava nimeää tuloslaskelman 20, jota ei ole"}}) {
+          std::pair{"+-20,", "kaava nimeää mallin 20 tuloksen, mutta sellaista tuloslaskelmaa ei ole"}}) {
         SCOPED_TRACE(formula);
         exec(QStringLiteral("UPDATE mr SET mrKaava = '%1' WHERE mrID = 607").arg(QString::fromUtf8(formula)));
         const QString told = refusalOf([&] { balance(10, 20, core::TilikausiLoppu); });
