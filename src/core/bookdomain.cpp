@@ -1,5 +1,6 @@
 #include "core/bookdomain.h"
 
+#include "core/formuladomain.h"
 #include "core/nz.h"
 #include "core/schema.h"
 #include "platform/dao/rowpass.h"
@@ -144,7 +145,10 @@ public:
             if (it == wanted.end()) continue;
             wanted.erase(it);
             table(name, td.fields(), seekable(td));
-            if (name.compare(QLatin1String("mr"), Qt::CaseInsensitive) == 0) accountLists(td.fields());
+            if (name.compare(QLatin1String("mr"), Qt::CaseInsensitive) == 0) {
+                accountLists(td.fields());
+                formulas(td.fields());
+            }
         }
         return std::move(found_);
     }
@@ -256,6 +260,35 @@ private:
             found_.push_back(line(QStringLiteral("mr"), QStringLiteral("mrID = ") + rs.value(id).toString(),
                                   QStringLiteral("mrTilit"), shown(QStringLiteral("text"), list, list.size()),
                                   QStringLiteral("tilien avaimet pilkuin eroteltuina")));
+        }
+    }
+
+    // The model rows' formulas (formuladomain.h), each named with its model
+    // and row.
+    void formulas(const std::vector<dao::FieldDef>& fields) {
+        for (const char* c : {"mrID", "mrmaID", "mrBelongsToGroup", "mrIsEquation", "mrKaava", "mrTeksti"})
+            if (!has(fields, c)) return;
+        const std::vector<dao::TableDef> defs = db_.tableDefs();
+        const auto ma = std::find_if(defs.begin(), defs.end(), [](const dao::TableDef& td) {
+            return td.name().compare(QLatin1String("ma"), Qt::CaseInsensitive) == 0;
+        });
+        if (ma == defs.end()) return;
+        for (const char* c : {"maID", "maTyyppi", "maNimi"})
+            if (!has(ma->fields(), c)) return;
+        const BookFormulas book = ReadBookFormulas(db_);
+        int named = 0;
+        for (const FormulaFault& f : FormulaFaults(book.rows, book.types)) {
+            if (full() || named >= kPerColumn) break;
+            ++named;
+            const FormulaRow& row =
+                *std::find_if(book.rows.begin(), book.rows.end(), [&](const FormulaRow& r) { return r.id == f.row; });
+            const auto name = book.names.find(row.model);
+            found_.push_back(line(QStringLiteral("mr"), QStringLiteral("mrID = ") + QString::number(f.row),
+                                  QStringLiteral("mrKaava"), shown(QStringLiteral("text"), row.formula, row.formula.size()),
+                                  QStringLiteral("mallin \"%1\" rivi \"%2\": ")
+                                          .arg(name != book.names.end() ? name->second : QString::number(row.model),
+                                               book.texts.at(f.row)) +
+                                      FormulaFaultText(f)));
         }
     }
 

@@ -116,12 +116,15 @@ inline int TulostusKopioita = 1;
 
 // A financial year the program cannot work in: one that ends before it
 // begins, where no date lies, or one with a date outside the years 100 to
-// 9999, which no date of a book can take.
+// 9999, which no date of a book can take; or a previous year that does not
+// begin and end before the current one, whose columns would compare the
+// year with a later one.
 struct BrokenYear {
     bool previous = false;  // the previous financial year; else the current one
     bool outsideYears = false;  // a date outside the years 100 to 9999; else it ends before it begins
     dao::Date alku;
     dao::Date loppu;
+    bool notBefore = false;  // the previous year, sound itself, does not lie before the current one
 };
 // The book's year that start-up refused to take into use, because it ends
 // before it begins; the program then works in no year until the settings

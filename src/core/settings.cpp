@@ -551,7 +551,15 @@ std::optional<BrokenYear> BrokenFinancialYear(const Settings& settings) {
         return std::nullopt;
     };
     if (auto year = broken(false, settings.TilikausiAlku, settings.TilikausiLoppu)) return year;
-    return broken(true, settings.EdTilikausiAlku, settings.EdTilikausiLoppu);
+    if (auto year = broken(true, settings.EdTilikausiAlku, settings.EdTilikausiLoppu)) return year;
+    // The previous year begins and ends before the current one does. (After
+    // a year longer than twelve months the change of year, which moves each
+    // date on by a year, leaves the two overlapping.)
+    const bool set = !settings.TilikausiAlku.isZero() && !settings.TilikausiLoppu.isZero() &&
+                     !settings.EdTilikausiAlku.isZero() && !settings.EdTilikausiLoppu.isZero();
+    if (set && !(settings.EdTilikausiAlku < settings.TilikausiAlku && settings.EdTilikausiLoppu < settings.TilikausiLoppu))
+        return BrokenYear{true, false, settings.EdTilikausiAlku, settings.EdTilikausiLoppu, true};
+    return std::nullopt;
 }
 
 namespace {

@@ -140,7 +140,8 @@ Settings ReadDatabaseSettings(dao::Database& db, Settings settings);
 // key the book does not hold is no such key: it yields its default.
 QStringList LukemattomatTilikausipaivat(dao::Database& db);
 // The first of the current and the previous financial year of settings
-// that ends before it begins or has a date outside the years 100 to 9999;
+// that ends before it begins or has a date outside the years 100 to 9999,
+// then a previous year that does not begin and end before the current one;
 // nothing when both are sound or a date of one is not set.
 std::optional<BrokenYear> BrokenFinancialYear(const Settings& settings = CurrentSettings);
 

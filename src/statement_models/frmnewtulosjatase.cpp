@@ -378,7 +378,7 @@ void frmNewTulosJaTase::connectEvents() {
     });
     ui::Events::of(chkIsLiikevaihto).onClick([this] { curModelRow_->setIsLiikevaihto(chkIsLiikevaihto->isChecked()); });
     ui::Events::of(chkVoitto).onClick([this] { curModelRow_->setIsVoitto(chkVoitto->isChecked()); });
-    ui::Events::of(chkUseEquation).onClick([this] { curModelRow_->setIsEquation(chkUseEquation->isChecked()); });
+    on(chkUseEquation, &frmNewTulosJaTase::useEquationClicked);
 
     ui::Events::of(tMallinNimi)
         .onChange([this] { curModel_->setNimi(tMallinNimi->text()); })

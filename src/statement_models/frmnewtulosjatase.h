@@ -48,6 +48,8 @@ class QToolButton;
 
 namespace statement_models {
 
+class KaavatMuutoksenJalkeen;
+
 // The model tree: reports the mouse-down before the tree acts on it, node
 // clicks (mouse, Enter, keyboard moves) and the four steps of a drag.
 class MalliTree : public QTreeWidget {
@@ -283,6 +285,13 @@ private:
     // A command's write (see the commands' file).
     bool stored(const std::function<void()>& work, QString& diskError);
     void addFormulaTerm(const QChar& sign);
+    // The formula box clicked: the shown row's formula taken into use only
+    // when the statements can compute it.
+    void useEquationClicked();
+    // Whether a change leaves every formula the statements can compute now
+    // computable (the change made to a copy of the book's formulas); the
+    // user is told the rows it would not when not.
+    bool formulasAllow(const std::function<void(KaavatMuutoksenJalkeen&)>& change);
     void runReport(const ReportCommand& command);
     void ClearModelControls();
     void ClearRowControls();

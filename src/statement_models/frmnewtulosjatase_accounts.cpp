@@ -18,8 +18,10 @@
 #include "platform/ui/dialogs.h"
 #include "statement_models/frmtarkistamallit.h"
 #include "statement_models/frmtarkistusvirheet.h"
+#include "statement_models/mallipuu.h"
 #include "statement_models/modelchecks.h"
 
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -213,11 +215,40 @@ void frmNewTulosJaTase::addFormulaTerm(const QChar& sign) {
             core::BeepIfSoundOn();
             core::ShowInfo(core::TranslateStr(QStringLiteral("frmNewTulosJaTase"),
                                               QStringLiteral("Kaavaan ei mahdu enempää rivejä.")));
-        } else {
+        } else if (formulasAllow([&](KaavatMuutoksenJalkeen& k) {
+                       k.kaava(curModelRow_->id(), curModelRow_->MalliId(), formula);
+                   })) {
+            // Judged as in use: a formula is built to be used.
             curModelRow_->setKaava(formula);
         }
     }
     ShowFormula(curModelRow_->Kaava());
+}
+
+void frmNewTulosJaTase::useEquationClicked() {
+    const bool on = chkUseEquation->isChecked();
+    // Until the formula is found computable the box shows the row's flag.
+    chkUseEquation->setChecked(curModelRow_->IsEquation());
+    if (on && !formulasAllow([&](KaavatMuutoksenJalkeen& k) {
+            k.kaava(curModelRow_->id(), curModelRow_->MalliId(), curModelRow_->Kaava());
+        }))
+        return;
+    curModelRow_->setIsEquation(on);
+    chkUseEquation->setChecked(on);
+}
+
+bool frmNewTulosJaTase::formulasAllow(const std::function<void(KaavatMuutoksenJalkeen&)>& change) {
+    dao::Database db = core::DBCon().AvaaDB();
+    KaavatMuutoksenJalkeen after(db);
+    change(after);
+    const QString rows = after.estavatRivit();
+    if (rows.isEmpty()) return true;
+    core::BeepIfSoundOn();
+    core::ShowInfo(core::TranslateStr(QStringLiteral("frmNewTulosJaTase"),
+                                      QStringLiteral("Muutosta ei tehty: sen jälkeen ohjelma ei voisi laskea näiden "
+                                                     "rivien kaavoista lukuja:")) +
+                   QStringLiteral("\n\n") + rows);
+    return false;
 }
 
 void frmNewTulosJaTase::Plussaa() { addFormulaTerm(u'+'); }

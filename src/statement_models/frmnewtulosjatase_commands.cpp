@@ -183,6 +183,14 @@ void frmNewTulosJaTase::Poista() {
             ? core::TranslateStr(QStringLiteral("frmNewTulosJaTase"), QStringLiteral("Poistetaanko näytössä oleva rivi?"))
             : core::TranslateStr(QStringLiteral("frmNewTulosJaTase"), QStringLiteral("Poistetaanko näytössä oleva malli?"));
     if (core::AskYesNo(question) != ui::Answer::Yes) return;
+    // No formula left naming what goes.
+    if (!formulasAllow([&](KaavatMuutoksenJalkeen& k) {
+            if (kind == NodeKind::Row)
+                k.poistaRivit(curModelRow_->id());
+            else
+                k.poistaMalli(curModel_->id());
+        }))
+        return;
 
     auto blankRow = [this] {
         auto row = std::make_unique<cMalliRivi>();
@@ -375,6 +383,7 @@ void frmNewTulosJaTase::tvMalli_OLEDragDrop() {
     if (!StorePendingEdits()) return;
     auto row = std::make_unique<cMalliRivi>();
     if (!row->Read(idOf(dragged))) return;
+    const long fromModel = row->MalliId();
     if (ontoRow) {
         cMalliRivi targetRow;
         if (!targetRow.Read(targetId)) return;
@@ -384,6 +393,12 @@ void frmNewTulosJaTase::tvMalli_OLEDragDrop() {
     } else {
         row->setMalliId(targetId);
         row->setBelongsToGroup(0);
+    }
+    // Into another model: no formula left naming a row of the other one.
+    if (row->MalliId() != fromModel &&
+        !formulasAllow([&](KaavatMuutoksenJalkeen& k) { k.siirraRivit(row->id(), row->MalliId()); })) {
+        row->setIsEmpty(true);
+        return;
     }
 
     QString diskError;

@@ -1,5 +1,6 @@
 #include "statement_models/mallipuu.h"
 
+#include "core/formuladomain.h"
 #include "core/nz.h"
 #include "core/ui/translator.h"
 #include "statement_models/malli.h"
@@ -172,6 +173,129 @@ void TarkistaSyvyys(dao::Database& db, long mrID, int syvyys) {
     const Rivit rivit = lueRivit(db);
     const auto it = rivit.find(mrID);
     liianSyvalla(db, it != rivit.end() ? it->second.malli : 0, rivit, mrID, syvyys);
+}
+
+}  // namespace statement_models
+
+// ================================================================ formulas
+
+namespace statement_models {
+
+namespace {
+
+std::vector<core::FormulaFault> viat(const core::BookFormulas& kirja) {
+    return core::FormulaFaults(kirja.rows, kirja.types);
+}
+
+QString mallinNimi(const core::BookFormulas& kirja, long maID) {
+    const auto it = kirja.names.find(maID);
+    return QLatin1Char('"') + (it != kirja.names.end() ? it->second : QString::number(maID)) + QLatin1Char('"');
+}
+
+// The row of that key; nullptr when there is none.
+template <class Kirja>
+auto rivi(Kirja& kirja, long mrID) -> decltype(&kirja.rows.front()) {
+    const auto it = std::find_if(kirja.rows.begin(), kirja.rows.end(), [&](const core::FormulaRow& r) { return r.id == mrID; });
+    return it != kirja.rows.end() ? &*it : nullptr;
+}
+
+// The rows, each with its formula and why it lies outside, one to a line; a
+// long list ends in its count.
+QString kaavaluettelo(const core::BookFormulas& kirja, const std::vector<core::FormulaFault>& viat) {
+    constexpr size_t kNaytetaan = 20;
+    QStringList out;
+    for (size_t i = 0; i < viat.size() && i < kNaytetaan; ++i) {
+        const core::FormulaFault& f = viat[i];
+        const auto teksti = kirja.texts.find(f.row);
+        const core::FormulaRow* r = rivi(kirja, f.row);
+        out << QStringLiteral("%1 \"%2\": %3 (%4)")
+                   .arg(QString::number(f.row), teksti != kirja.texts.end() ? teksti->second : QString(),
+                        r ? r->formula : QString(),
+                        core::FormulaFaultText(
+                            f, [](const QString& t) { return core::TranslateStr(QStringLiteral("Yleiset"), t); }));
+    }
+    if (viat.size() > kNaytetaan) out << QStringLiteral("... (%1)").arg(viat.size());
+    return out.join(QLatin1Char('\n'));
+}
+
+[[noreturn]] void kaavatKielletty(const core::BookFormulas& kirja, long maID, const std::vector<core::FormulaFault>& viat) {
+    kieltaydy(T("Mallin %1 näiden rivien kaavoista ohjelma ei voi laskea lukuja:").arg(mallinNimi(kirja, maID)),
+              kaavaluettelo(kirja, viat));
+}
+
+}  // namespace
+
+void TarkistaKaavat(dao::Database& db, long maID) {
+    const core::BookFormulas kirja = core::ReadBookFormulas(db);
+    std::vector<core::FormulaFault> mallin;
+    std::unordered_set<long> rivit;
+    for (const core::FormulaRow& r : kirja.rows)
+        if (r.model == maID) rivit.insert(r.id);
+    for (core::FormulaFault& f : viat(kirja))
+        if (rivit.contains(f.row)) mallin.push_back(std::move(f));
+    if (!mallin.empty()) kaavatKielletty(kirja, maID, mallin);
+}
+
+void KaavaaEiVoiLaskea(dao::Database& db, long mrID) {
+    const core::BookFormulas kirja = core::ReadBookFormulas(db);
+    const core::FormulaRow* r = rivi(kirja, mrID);
+    const long maID = r ? r->model : 0;
+    TarkistaKaavat(db, maID);
+    // The book has changed since the computation read the formula.
+    kaavatKielletty(kirja, maID, {core::FormulaFault{mrID, core::FormulaFault::NotTerms, 0, {}}});
+}
+
+struct KaavatMuutoksenJalkeen::Impl {
+    explicit Impl(dao::Database& db) : kirja(core::ReadBookFormulas(db)) {
+        for (const core::FormulaFault& f : viat(kirja)) ennen.insert(f.row);
+    }
+    // The row and every row below it, by key.
+    std::unordered_set<long> rivitAlla(long mrID) const {
+        std::unordered_map<long, std::vector<long>> lapset;
+        for (const auto& [id, ylarivi] : kirja.parents) lapset[ylarivi].push_back(id);
+        std::vector<long> jono{mrID};
+        std::unordered_set<long> out{mrID};
+        for (size_t i = 0; i < jono.size(); ++i)
+            for (long lapsi : lapset[jono[i]])
+                if (out.insert(lapsi).second) jono.push_back(lapsi);
+        return out;
+    }
+    core::BookFormulas kirja;
+    std::unordered_set<long> ennen;  // the rows outside before the change
+};
+
+KaavatMuutoksenJalkeen::KaavatMuutoksenJalkeen(dao::Database& db) : d_(std::make_unique<Impl>(db)) {}
+KaavatMuutoksenJalkeen::~KaavatMuutoksenJalkeen() = default;
+
+void KaavatMuutoksenJalkeen::kaava(long mrID, long maID, const QString& kaava) {
+    const core::FormulaRow muutettu{mrID, maID, true, kaava};
+    if (core::FormulaRow* r = rivi(d_->kirja, mrID))
+        *r = muutettu;
+    else
+        d_->kirja.rows.push_back(muutettu);
+}
+
+void KaavatMuutoksenJalkeen::poistaRivit(long mrID) {
+    const std::unordered_set<long> pois = d_->rivitAlla(mrID);
+    std::erase_if(d_->kirja.rows, [&](const core::FormulaRow& r) { return pois.contains(r.id); });
+}
+
+void KaavatMuutoksenJalkeen::siirraRivit(long mrID, long maID) {
+    const std::unordered_set<long> siirto = d_->rivitAlla(mrID);
+    for (core::FormulaRow& r : d_->kirja.rows)
+        if (siirto.contains(r.id)) r.model = maID;
+}
+
+void KaavatMuutoksenJalkeen::poistaMalli(long maID) {
+    std::erase_if(d_->kirja.rows, [&](const core::FormulaRow& r) { return r.model == maID; });
+    d_->kirja.types.erase(maID);
+}
+
+QString KaavatMuutoksenJalkeen::estavatRivit() const {
+    std::vector<core::FormulaFault> uudet;
+    for (core::FormulaFault& f : viat(d_->kirja))
+        if (!d_->ennen.contains(f.row)) uudet.push_back(std::move(f));
+    return uudet.empty() ? QString() : kaavaluettelo(d_->kirja, uudet);
 }
 
 }  // namespace statement_models

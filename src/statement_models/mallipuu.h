@@ -1,6 +1,7 @@
 #pragma once
 
-// Whether a model's rows form the tree its walks take them for. Each row
+// Whether a model's rows form the tree its walks take them for, and
+// whether its formulas name what the statements compute. Each row
 // names its parent in mrBelongsToGroup (0 for a top row); the editor, the
 // statements, the budget, the checks and the account list walk a model
 // from its top rows down, and a row's text is shown with the groups above
@@ -8,7 +9,9 @@
 // comes back to itself, a row keyed 0 (which the top rows name as their
 // parent), or groups nested deeper than the program's printouts take. Such
 // a model is refused in words that name its rows, before any walk begins;
-// no walk cuts it short or follows it without end.
+// no walk cuts it short or follows it without end. So is a model with a
+// formula outside what the program writes (core/formuladomain.h): no
+// statement takes a term of it as nothing or as another row.
 
 #include "platform/dao/database.h"
 #include "platform/error/numberederror.h"
@@ -23,8 +26,8 @@ namespace statement_models {
 // level up to six (the seventh is the formula rows' level).
 constexpr int kSuurinSyvyys = 6;
 
-// The refusal of a model whose rows form no tree; its text names the model
-// and the rows.
+// The refusal of a model whose rows form no tree, or whose formulas the
+// statements cannot compute; its text names the model and the rows.
 class MallipuuVirhe : public errors::NumberedError {
 public:
     static constexpr int kNumero = 3970;
@@ -62,5 +65,39 @@ void TarkistaMallipuu(dao::Database& db, long maID);
 // book changed after the walk's model was looked over.
 void TarkistaSyvyys(dao::Database& db, long mrID, int syvyys);
 
+// Refuses (MallipuuVirhe) model maID when a formula of its rows lies
+// outside what the program writes, naming each such row with its formula.
+void TarkistaKaavat(dao::Database& db, long maID);
+// For a computation that reads the formula of row mrID as no terms, or as
+// terms it cannot compute with: refuses the row's model, or the row alone
+// when the book has changed since its model was looked over.
+[[noreturn]] void KaavaaEiVoiLaskea(dao::Database& db, long mrID);
+
+// The formulas of every model as a change of the editor's would leave
+// them, judged before the change is written.
+class KaavatMuutoksenJalkeen {
+public:
+    explicit KaavatMuutoksenJalkeen(dao::Database& db);
+    ~KaavatMuutoksenJalkeen();
+    KaavatMuutoksenJalkeen(const KaavatMuutoksenJalkeen&) = delete;
+    KaavatMuutoksenJalkeen& operator=(const KaavatMuutoksenJalkeen&) = delete;
+
+    // The row mrID (of model maID; added when the book has no such row)
+    // with this formula, in use.
+    void kaava(long mrID, long maID, const QString& kaava);
+    // The row mrID and every row below it gone, or moved into model maID.
+    void poistaRivit(long mrID);
+    void siirraRivit(long mrID, long maID);
+    // The model maID gone with its rows.
+    void poistaMalli(long maID);
+    // Empty when no formula that the book can compute now would lie outside
+    // after the change; else the rows that would, one to a line with their
+    // formulas and why.
+    QString estavatRivit() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
 
 }  // namespace statement_models

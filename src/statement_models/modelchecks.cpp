@@ -320,16 +320,21 @@ MalliVirheet TarkistaMallit(long tulosMaID, long taseMaID) {
     MalliVirheet out;
     if (tulosMaID == 0 && taseMaID == 0) return out;
     dao::Database db = core::DBCon().AvaaDB();
-    // A model whose rows form no tree is named first; the checks below
-    // follow each chain once and go on.
+    // A model whose rows form no tree, or whose formulas the statements
+    // cannot compute, is named first; the checks below follow each chain
+    // once and go on.
     Mallipuut trees(db);
-    for (long maID : {tulosMaID, taseMaID}) {
-        if (maID <= 0) continue;
+    auto named = [&](const std::function<void()>& refusal) {
         try {
-            trees.Tarkista(maID);
+            refusal();
         } catch (const MallipuuVirhe& e) {
             out.push_back(cMalliVirhe{0, e.description(), QString()});
         }
+    };
+    for (long maID : {tulosMaID, taseMaID}) {
+        if (maID <= 0) continue;
+        named([&] { trees.Tarkista(maID); });
+        named([&] { TarkistaKaavat(db, maID); });
     }
     Checker checker(db, out);
     if (tulosMaID > 0) checker.checkModel(tulosMaID);

@@ -5,6 +5,7 @@
 #include "core/dbc.h"
 #include "core/globals.h"
 #include "core/nz.h"
+#include "core/settings.h"
 #include "core/ui/entriesaparttold.h"
 #include "core/ui/helpers.h"
 #include "core/ui/translator.h"
@@ -114,6 +115,15 @@ void kerroPuuttuvatTilit(dao::Database& db, long maID, const dao::Date& from, co
                                                      "tuloslaskelma- eivätkä tasemallin millään rivillä, joten "
                                                      "laskelmasta puuttuvat niiden viennit:")) +
                    QStringLiteral("\n\n") + rivit.join(QLatin1Char('\n')));
+}
+
+// Whether the statements can be computed in the program's year: its
+// previous-year columns compare the year with the one before it. Told
+// when not.
+bool vuosiKaytossa() {
+    const std::optional<core::BrokenYear> vuosi = core::TilikausiEiKaytossa();
+    if (vuosi) core::ShowInfo(core::TilikausiEiKaytossaText(*vuosi, kWindow));
+    return !vuosi;
 }
 
 // The rows of an income statement for the period, computed into tula: the
@@ -237,6 +247,7 @@ void tulostaLaskelmanRaportti(bool tuloslaskelma, const dao::Date& start, const 
 // ================================================================ statement print
 
 void TulostaLaskelma(frmNewTulosJaTase& w) {
+    if (!vuosiKaytossa()) return;
     const bool tuloslaskelma = w.CurModel().Tyyppi() == statement_models::kTuloslaskelma;
     auto& dates = ui::Forms::load<reports::frmDates>();
     dates.EnableKustannuspaikatValinta(tuloslaskelma);
@@ -288,6 +299,7 @@ void TulostaBudjettivertailu(frmNewTulosJaTase& w) {
                                                                   "budjettivertailun tulostaa.")));
         return;
     }
+    if (!vuosiKaytossa()) return;
     w.Tallenna();
     const long maID = w.CurModel().id();
     dao::Database db = core::DBCon().AvaaDB();

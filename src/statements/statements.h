@@ -55,7 +55,8 @@ QStringList TeeAutomaattikirjaukset(long maID, const dao::Date& start, const dao
                                     bool stepBar);
 
 // Computes every row of the income model into tula (appends; empties
-// nothing). Always returns true.
+// nothing). Always returns true. A model whose rows form no tree, or whose
+// formulas it cannot compute, is refused first (MallipuuVirhe).
 bool LaskeTuloslaskelma(long maID, const dao::Date& start, const dao::Date& end,
                         QProgressBar* bar);
 
@@ -66,7 +67,7 @@ void PoistaViimeinenTulaRivi();
 // balance runs from TilikausiAlku (opening vouchers whatever their date) to
 // the end; the start only serves the income statements of formula rows.
 // With TiliErottelu each account gets a line of its own (tasetlID the
-// account, taseIsGroupRow False).
+// account, taseIsGroupRow False). Refused as LaskeTuloslaskelma is.
 void LaskeTase(long maID, const dao::Date& start, const dao::Date& end, QProgressBar* bar);
 
 // ---------------------------------------------------------------- accounts left out
@@ -119,7 +120,8 @@ bool IsGroup(dao::Database& db, long mrID);
 QString GetTiliTeksti(dao::Database& db, long tlID);
 // Evaluates one formula row of an income model into tula: the formula line
 // at the given level and a blank line after it; nothing when the row does
-// not exist.
+// not exist. A formula it cannot compute (a term that is no term or names
+// no row of the model) is refused (statement_models::MallipuuVirhe).
 void LaskeKaavaRivi(dao::Database& db, long mrID, int level);
 
 // The model's profit account: the leading number of its profit row's

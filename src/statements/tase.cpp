@@ -7,6 +7,7 @@
 #include "statements/statements.h"
 
 #include "core/dbc.h"
+#include "core/formuladomain.h"
 #include "core/globals.h"
 #include "core/nz.h"
 #include "reportctl/reportglobals.h"
@@ -201,13 +202,12 @@ QString GetVoittorivinTeksti(dao::Database& db, long maID, bool* found) {
 void LaskeTaseKaavaRivi(dao::Database& db, long mrID, int taso, const dao::Date& start, const dao::Date& end,
                         QProgressBar* bar) {
     const TaseRivi r = lueRivi(db, mrID);
+    // The first term names the income model by minus its key (the profit
+    // term of the editor); an empty formula computes no model.
     long maID = 0;
-    const QStringList terms = statement_models::SplitPieces(r.kaava);
-    if (!terms.isEmpty()) {
-        bool ok = false;
-        const long v = terms.front().mid(1).toLong(&ok);
-        if (ok) maID = -v;  // a term that is no number counts as an empty formula
-    }
+    const std::optional<std::vector<core::FormulaTerm>> terms = core::FormulaTerms(r.kaava);
+    if (!terms || (!terms->empty() && terms->front().key > 0)) statement_models::KaavaaEiVoiLaskea(db, mrID);
+    if (!terms->empty()) maID = -terms->front().key;
     LaskeLiikevaihto(maID, start, end, bLiikevaihtoHiljaa, bar);
     LaskeTuloslaskelma(maID, start, end, bar);
 
@@ -259,6 +259,7 @@ void LaskeTaseRyhma(dao::Database& db, long mrID, int taso, const dao::Date& sta
 void LaskeTase(long maID, const dao::Date& start, const dao::Date& end, QProgressBar* bar) {
     dao::Database db = core::DBCon().AvaaDB();
     statement_models::TarkistaMallipuu(db, maID);
+    statement_models::TarkistaKaavat(db, maID);
     Vientisummat::Vaihe vaihe(db);  // writes tase and, for formula rows, tula only
     Vientisummat::varasto(db).ennakoi(MallinTilit(db, maID));
     iPrintGroup = 0;

@@ -6,6 +6,7 @@
 #include "statements/statements.h"
 
 #include "core/dbc.h"
+#include "core/formuladomain.h"
 #include "core/globals.h"
 #include "core/nz.h"
 #include "core/ui/helpers.h"
@@ -290,24 +291,21 @@ void LaskeKaavaRivi(dao::Database& db, long mrID, int taso) {
     const MalliRivi r = lueRivi(db, mrID);
     if (!r.found) return;
     Summat s;
-    QStringList terms = statement_models::SplitPieces(r.kaava);
-    if (terms.size() > 256) terms = terms.mid(0, 256);
+    const std::optional<std::vector<core::FormulaTerm>> terms = core::FormulaTerms(r.kaava);
+    if (!terms) statement_models::KaavaaEiVoiLaskea(db, mrID);
     static const QString lookup = QStringLiteral("SELECT ") + sarakkeet() +
                                   QStringLiteral(" FROM tula WHERE tulaTeksti = ? AND tulaMerkki = ? AND "
                                                  "tulaIsGroupRow = True ORDER BY tulaID");
-    for (const QString& term : terms) {
-        // A term the formula editor never writes (empty, or no whole
-        // number after the sign) names nothing.
-        if (term.size() < 2) continue;
-        bool ok = false;
-        const long id = term.mid(1).toLong(&ok);
-        if (!ok || id <= 0) continue;
-        const MalliRivi named = lueRivi(db, id);
-        if (!named.found) continue;
+    for (const core::FormulaTerm& term : *terms) {
+        // The editor's choice of no row adds nothing; any other key is a row
+        // of the model (TarkistaKaavat).
+        if (term.key == -1) continue;
+        const MalliRivi named = lueRivi(db, term.key);
+        if (term.key < 0 || !named.found) statement_models::KaavaaEiVoiLaskea(db, mrID);
         dao::Recordset rs = db.OpenRecordset(lookup, dao::RecordsetType::ForwardOnly, dao::dbReadOnly,
                                              {dao::Variant(Cut(named.teksti, 50)), dao::Variant(kMerkki)});
         if (!rs.isEOF()) {
-            const bool plus = term.at(0) == QLatin1Char('+');
+            const bool plus = term.plus;
             const std::vector<dao::Field> amounts = sarakeKentat(rs);
             for (int i = 0; i < Sarakkeita; ++i) {
                 const dao::Currency v = NzCurrency(amounts[size_t(i)].valueRef());
@@ -326,6 +324,7 @@ void LaskeKaavaRivi(dao::Database& db, long mrID, int taso) {
 bool LaskeTuloslaskelma(long maID, const dao::Date& start, const dao::Date& end, QProgressBar* bar) {
     dao::Database db = core::DBCon().AvaaDB();
     statement_models::TarkistaMallipuu(db, maID);
+    statement_models::TarkistaKaavat(db, maID);
     Vientisummat::Vaihe vaihe(db);  // writes tula only
     Vientisummat::varasto(db).ennakoi(MallinTilit(db, maID));
     dao::InTransaction(db, [&] {

@@ -335,6 +335,42 @@ const Tapaus kTapaukset[] = {
      "tulos: 1 117,80", 0, tili44Indeksissa1000Enemman, true},
     {"a page of entries zeroed beneath the file system, the start", "", Komento::Kaynnistys,
      "Korjatusta tietokannasta puuttuvat rivit tauluittain: | vi: 68 | ", 0, nollattuVientisivu},
+    // Formulas whose terms the statements would read as nothing or as
+    // another row; the income model's row 28 adds up rows 1 and 9.
+    {"a formula of no terms", "UPDATE mr SET mrKaava = '((((' WHERE mrID = 28;", Komento::Tuloslaskelma,
+     "rivillä mrID = 28 on sarakkeessa mrKaava arvo, jota ohjelma ei kirjoita: teksti \"((((\" (mallin "
+     "\"Tuloslaskelma\" rivi \"Varsinaisen toiminnan tuotto-/kulujäämä\": kaavan termit ovat etumerkki, rivin avain "
+     "ja pilkku)."},
+    {"a formula naming no row", "UPDATE mr SET mrKaava = '+1,+999,' WHERE mrID = 28;", Komento::Kaudenvaihto,
+     "mrKaava arvo, jota ohjelma ei kirjoita: teksti \"+1,+999,\" (mallin \"Tuloslaskelma\" rivi \"Varsinaisen "
+     "toiminnan tuotto-/kulujäämä\": kaava nimeää rivin 999, jota mallissa ei ole)."},
+    {"a formula naming its own row", "UPDATE mr SET mrKaava = '+1,+28,' WHERE mrID = 28;", Komento::Kaynnistys,
+     "teksti \"+1,+28,\" (mallin \"Tuloslaskelma\" rivi \"Varsinaisen toiminnan tuotto-/kulujäämä\": kaava nimeää "
+     "oman rivinsä)."},
+    {"a formula term with a blank after its comma", "UPDATE mr SET mrKaava = '+1, +9,' WHERE mrID = 28;",
+     Komento::Budjetti, "teksti \"+1, +9,\" (mallin \"Tuloslaskelma\" rivi \"Varsinaisen toiminnan tuotto-/kulujäämä\": "
+     "kaavan termit ovat etumerkki, rivin avain ja pilkku)."},
+    {"a formula naming row 2^32 + 9", "UPDATE mr SET mrKaava = '+1,+4294967305,' WHERE mrID = 28;",
+     Komento::Tuloslaskelma, "teksti \"+1,+4294967305,\" (mallin \"Tuloslaskelma\" rivi \"Varsinaisen toiminnan "
+     "tuotto-/kulujäämä\": kaavan termit ovat etumerkki, rivin avain ja pilkku)."},
+    {"formulas that come back to their rows", "UPDATE mr SET mrKaava = '+1,+50,' WHERE mrID = 28;", Komento::Paakirja,
+     "rivillä mrID = 28 on sarakkeessa mrKaava arvo, jota ohjelma ei kirjoita: teksti \"+1,+50,\" (mallin "
+     "\"Tuloslaskelma\" rivi \"Varsinaisen toiminnan tuotto-/kulujäämä\": rivien 28, 50 kaavat palaavat toisiinsa)."},
+    {"a balance sheet's formula naming a row for the profit",
+     "UPDATE mr SET mrIsEquation = True, mrTilit = '', mrKaava = '+101,' WHERE mrID = 104;", Komento::Tarkistus,
+     "teksti \"+101,\" (mallin \"Tase\" rivi \"Aineettomat oikeudet\": taseen kaavan ensimmäinen termi on "
+     "tuloslaskelman tulos, mutta tämä nimeää rivin 101)."},
+    // A previous year that does not lie before the current one.
+    {"a previous year after the current one",
+     "UPDATE Settings SET setString = '2027-01-01' WHERE setKey = 'EdTilikausiAlku';"
+     "UPDATE Settings SET setString = '2027-12-31' WHERE setKey = 'EdTilikausiLoppu';",
+     Komento::Kaynnistys, "Edellinen tilikausi ei ole ennen tilikautta: 1.1.2027 - 31.12.2027"},
+    {"a previous year after the current one, the statement",
+     "UPDATE Settings SET setString = '2027-01-01' WHERE setKey = 'EdTilikausiAlku';"
+     "UPDATE Settings SET setString = '2027-12-31' WHERE setKey = 'EdTilikausiLoppu';",
+     Komento::Tuloslaskelma,
+     "viesti: Edellinen tilikausi ei ole ennen tilikautta: 1.1.2027 - 31.12.2027 | Korjaa tilikauden "
+     "päivämäärät asetuksista."},
 };
 
 // A text as one line: its line breaks as " | ", its no-break spaces as blanks.

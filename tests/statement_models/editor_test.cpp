@@ -445,6 +445,17 @@ TEST_F(Editor, DeleteRemovesTheShownRowOrModelWithEverythingBelow) {
     w.cPoista->click();
     EXPECT_EQ(count("mrID = 9"), 1);
 
+    // Not while a formula in use adds it up; once the formula is out of
+    // use, the row goes.
+    const QString names9 = QStringLiteral("28 \"Varsinaisen toiminnan tuotto-/kulujäämä\": +1,+9, (kaava nimeää rivin 9, "
+                                          "jota mallissa ei ole)");
+    dialogs.expectMessage(QStringLiteral("Poistetaanko näytössä oleva rivi?"), ui::Answer::Yes)
+        .expectMessage(names9, ui::Answer::OK);
+    w.cPoista->click();
+    EXPECT_EQ(count("mrID = 9"), 1);
+    click(w, "mr28");
+    w.chkUseEquation->click();
+    click(w, "mr9");
     dialogs.expectMessage(QStringLiteral("Poistetaanko näytössä oleva rivi?"), ui::Answer::Yes);
     w.cPoista->click();
     EXPECT_EQ(count("mrID >= 9 AND mrID <= 27"), 0);
@@ -458,6 +469,13 @@ TEST_F(Editor, DeleteRemovesTheShownRowOrModelWithEverythingBelow) {
     type(w.tMallinNimi, QStringLiteral("Tulos"));
     w.cTallenna->click();
     EXPECT_EQ(count("mrmaID = 0"), 0);
+    // Nor is that formula taken into use again.
+    click(w, "mr28");
+    dialogs.expectMessage(names9, ui::Answer::OK);
+    w.chkUseEquation->click();
+    EXPECT_FALSE(w.chkUseEquation->isChecked());
+    w.cTallenna->click();
+    EXPECT_EQ(rowNumber(28, "mrIsEquation"), 0);
 
     // A model goes with its rows; a held row of another model stays.
     click(w, "mr104");
@@ -559,7 +577,15 @@ TEST_F(Editor, DraggingMovesARowWithEverythingBelowIt) {
     EXPECT_EQ(rowNumber(102, "mrGroupOrder"), 1);
     EXPECT_EQ(node(w, "mr102")->parent(), node(w, "ma2"));
 
-    // Into another model: every row below it moves into that model too.
+    // Into another model: not while a formula of its model adds it up; with
+    // that formula emptied, every row below it moves into that model too.
+    dialogs.expectMessage(QStringLiteral("41 \"Varainhankinnan tuotto-/kulujäämä\": +29,+36, (kaava nimeää rivin 36, "
+                                         "jota mallissa ei ole)"),
+                          ui::Answer::OK);
+    drag(w, node(w, "mr36"), node(w, "mr125"));
+    EXPECT_EQ(count("mrID >= 36 AND mrID <= 40 AND mrmaID = 1"), 5);
+    click(w, "mr41");
+    w.cTyhjennaKaava->click();
     drag(w, node(w, "mr36"), node(w, "mr125"));
     EXPECT_EQ(count("mrID >= 36 AND mrID <= 40 AND mrmaID = 2 AND mrSaldoPuoli = 'K'"), 5);
     EXPECT_EQ(rowNumber(37, "mrBelongsToGroup"), 36);
@@ -686,6 +712,15 @@ TEST_F(Editor, TheFormulaEditorBuildsTheTerms) {
     w.cPlussaa->click();  // "[Ei rivejä]" reads as the profit of model 1
     EXPECT_EQ(w.CurModelRow().Kaava(), "+28,-41,+-1,");
     EXPECT_TRUE(w.lblKaava->toPlainText().endsWith("+[Tuloslaskelma : Voitto/Tappio]"));
+    // Never its own row, nor a row whose formula comes back to it (55 adds
+    // up 50).
+    for (const auto& [row, told] : {std::pair{50L, "+28,-41,+-1,+50, (kaava nimeää oman rivinsä)"},
+                                    std::pair{55L, "+28,-41,+-1,+55, (rivien 50, 55 kaavat palaavat toisiinsa)"}}) {
+        w.lstSummaRivit->setCurrentRow(itemOf(w.lstSummaRivit, row));
+        dialogs.expectMessage(QString::fromUtf8(told), ui::Answer::OK);
+        w.cPlussaa->click();
+    }
+    EXPECT_EQ(w.CurModelRow().Kaava(), "+28,-41,+-1,");
     w.lstSummaRivit->setCurrentRow(-1);
     w.cPlussaa->click();
     EXPECT_EQ(w.CurModelRow().Kaava(), "+28,-41,+-1,");

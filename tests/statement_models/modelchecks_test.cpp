@@ -109,13 +109,24 @@ TEST_F(ModelChecks, FormulaTermsMustFollowTheOrderOfTheRows) {
                             "UPDATE mr SET mrKaava = '+49,' WHERE mrID = 49;\n"
                             "UPDATE mr SET mrIsEquation = True, mrKaava = '+104,+x,,+102,' WHERE mrID = 125;\n"));
     const QStringList findings = run(1, 0);
-    ASSERT_EQ(findings.size(), 5) << findings.join('\n').toStdString();
-    EXPECT_EQ(findings[0], "Kaavassa summausjärjestys on väärin. | Tuloslaskelma /   Tuotto-/kulujäämä");
-    EXPECT_EQ(findings[1], "Kaavassa summausjärjestys on väärin. | Tuloslaskelma /   Tilikauden tulos");
-    EXPECT_EQ(findings[2], findings[1]);
+    ASSERT_EQ(findings.size(), 6) << findings.join('\n').toStdString();
+    // First the formulas the statements cannot compute, as a statement
+    // refuses them.
+    EXPECT_EQ(findings[0], "Mallin \"Tuloslaskelma\" näiden rivien kaavoista ohjelma ei voi laskea lukuja:\n\n"
+                           "41 \"Varainhankinnan tuotto-/kulujäämä\": +28,+-1,+41,+104, (kaava nimeää oman rivinsä)\n"
+                           "49 \"Sijoitus- ja rahoitustoiminnan tuotto-/kulujäämä\": +49, (kaava nimeää oman rivinsä)\n\n"
+                           "Mallia ei voi käyttää, ennen kuin sen rivit on korjattu. | ");
+    EXPECT_EQ(findings[1], "Kaavassa summausjärjestys on väärin. | Tuloslaskelma /   Tuotto-/kulujäämä");
+    EXPECT_EQ(findings[2], "Kaavassa summausjärjestys on väärin. | Tuloslaskelma /   Tilikauden tulos");
+    EXPECT_EQ(findings[3], findings[2]);
     // The balance model's formula row is judged in the balance model's turn;
     // the pieces that are not numbers are passed over.
-    EXPECT_EQ(run(0, 2).first(), "Kaavassa summausjärjestys on väärin. | Tase /   VASTATTAVAA");
+    const QStringList balance = run(0, 2);
+    ASSERT_GE(balance.size(), 2);
+    EXPECT_TRUE(balance[0].contains("\n125 \"VASTATTAVAA\": +104,+x,,+102, (kaavan termit ovat etumerkki, rivin avain ja "
+                                    "pilkku)\n"))
+        << balance[0].toStdString();
+    EXPECT_EQ(balance[1], "Kaavassa summausjärjestys on väärin. | Tase /   VASTATTAVAA");
 }
 
 TEST_F(ModelChecks, AccountsUsedNowhereOrTwice) {

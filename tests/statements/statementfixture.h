@@ -6,6 +6,7 @@
 
 #include "../statement_models/modelfixture.h"
 #include "reportctl/reportglobals.h"
+#include "statement_models/mallipuu.h"
 #include "statements/statements.h"
 
 #include <QMap>
@@ -30,6 +31,17 @@ struct Line {
 };
 
 inline dao::Currency eur(const char* text) { return *dao::Currency::parseInvariant(QString::fromLatin1(text)); }
+
+// The refusal of a model (statement_models::MallipuuVirhe) that a run ends
+// in, as told; empty when the run ends without one.
+inline QString refusalOf(const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const statement_models::MallipuuVirhe& e) {
+        return e.description();
+    }
+    return QString();
+}
 
 class StatementTest : public ModelTest {
 protected:

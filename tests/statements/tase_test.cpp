@@ -89,6 +89,18 @@ TEST_F(Tase, TheExampleModelGivesBalancesTotalsAndPrintGroups) {
     balance(10, 20, dao::Date::fromYmd(2030, 12, 31));
     EXPECT_EQ(tase()[2].c("taseMuutos"), eur("0"));
     EXPECT_EQ(tase()[2].c("taseLoppusaldo"), eur("5000"));
+
+    // A formula row whose first term is no income model's profit is refused
+    // naming the row, never read as another model.
+    for (const auto& [formula, why] :
+         {std::pair{"+606,", "taseen kaavan ensimmäinen termi on tuloslaskelman tulos, mutta tämä nimeää rivin 606"},
+          std::pair{"+-20,", "kaava nimeää mallin 20 tuloksen, mutta sellaista tuloslaskelmaa ei ole"}}) {
+        SCOPED_TRACE(formula);
+        exec(QStringLiteral("UPDATE mr SET mrKaava = '%1' WHERE mrID = 607").arg(QString::fromUtf8(formula)));
+        const QString told = refusalOf([&] { balance(10, 20, core::TilikausiLoppu); });
+        EXPECT_TRUE(told.contains(QStringLiteral("\n607 \"B2\": %1 (%2)\n").arg(QString::fromUtf8(formula), QString::fromUtf8(why))))
+            << told.toStdString();
+    }
 }
 
 TEST_F(Tase, AccountLinesCarryTheirAccountsForTheOpeningEntries) {

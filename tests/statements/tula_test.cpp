@@ -207,7 +207,7 @@ TEST_F(Tula, FormulaTermsFindOnlyEarlierNamedLines) {
     makeBook(QStringLiteral("INSERT INTO ma (maID, maNimi, maTyyppi, maSuojattu) VALUES (10, 'Kaavat', 1, False);\n") +
              row(521, 0, 1, "A", "43,") + row(522, 0, 2, "G", "") + row(523, 522, 1, "N", "44,") +
              row(527, 522, 2, "Sisäkaava", "45,", "+521,", true) +
-             row(524, 0, 3, "F", "", "+522,+523,-521,*521,+525,+-10,", true) + row(525, 0, 4, "L", "45,") +
+             row(524, 0, 3, "F", "", "+522,+523,-521,-521,+525,+-1,", true) + row(525, 0, 4, "L", "45,") +
              row(526, 0, 5, "E", "", " ", true) + row(528, 0, 6, "O''Brien", "46,") +
              row(529, 0, 7, "Q", "", "+528,", true));
     voucher("10.3.2031", "43 K 1000; 44 K 250; 45 K 200; 46 K 7; 19 D 1457");
@@ -216,7 +216,8 @@ TEST_F(Tula, FormulaTermsFindOnlyEarlierNamedLines) {
     // The formula row inside the group is summed from its accounts.
     EXPECT_EQ(find(t, "Sisäkaava").c("tulaToteutunutKuluva"), eur("200"));
     EXPECT_EQ(find(t, "G", true).c("tulaToteutunutKuluva"), eur("450"));
-    // G 450, the nested leaf and the later row nothing, A subtracted twice.
+    // G 450, the nested leaf, the later row and the choice of no row
+    // nothing, A subtracted twice.
     const Line& f = find(t, "F");
     EXPECT_EQ(f.c("tulaToteutunutKuluva"), eur("-1550"));
     EXPECT_EQ(core::NzLong(f.level()), 7);
@@ -231,6 +232,22 @@ TEST_F(Tula, FormulaTermsFindOnlyEarlierNamedLines) {
         if (t[i].text() == "F") {
             EXPECT_FALSE(t[i + 1].group());
         }
+    }
+
+    // A formula the computation cannot read is refused naming its row, never
+    // taken as nothing: a term of no sign, another model's profit, its own
+    // row, a row that adds it up in turn (Q, once it names F).
+    exec(QStringLiteral("UPDATE mr SET mrKaava = '+528,+524,' WHERE mrID = 529"));
+    for (const auto& [formula, why] : {std::pair{"+522,*521,", "kaavan termit ovat etumerkki, rivin avain ja pilkku"},
+                                       std::pair{"+522,+-10,", "kaava nimeää rivin -10, jota mallissa ei ole"},
+                                       std::pair{"+522,+524,", "kaava nimeää oman rivinsä"},
+                                       std::pair{"+522,+529,", "rivien 524, 529 kaavat palaavat toisiinsa"}}) {
+        SCOPED_TRACE(formula);
+        exec(QStringLiteral("UPDATE mr SET mrKaava = '%1' WHERE mrID = 524").arg(QString::fromUtf8(formula)));
+        const QString told = refusalOf([&] { compute(10, mar(), apr()); });
+        EXPECT_TRUE(told.startsWith(QStringLiteral("Mallin \"Kaavat\" näiden rivien kaavoista ohjelma ei voi laskea")));
+        EXPECT_TRUE(told.contains(QStringLiteral("\n524 \"F\": %1 (%2)\n").arg(QString::fromUtf8(formula), QString::fromUtf8(why))))
+            << told.toStdString();
     }
 }
 

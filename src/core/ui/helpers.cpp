@@ -45,7 +45,9 @@ void ShowCritical(const QString& text) {
 
 QString BrokenYearText(const BrokenYear& year, const QString& section) {
     QString which;
-    if (year.outsideYears)
+    if (year.notBefore)
+        which = QStringLiteral("Edellinen tilikausi ei ole ennen tilikautta:");
+    else if (year.outsideYears)
         which = year.previous ? QStringLiteral("Edellisen tilikauden päivämäärä ei ole vuosien 100 - 9999 välillä:")
                               : QStringLiteral("Tilikauden päivämäärä ei ole vuosien 100 - 9999 välillä:");
     else

@@ -539,8 +539,13 @@ void DBEngine::CompactDatabase(const QString& source, const QString& target) {
     const QString tmp = workFileFor(h, target);
     fso::WritePoint("compact", tmp);
     int rc = vacuumInto(h, tmp);
-    // The engine names a read the disk failed damage: a book whose pages all read now is not damaged.
-    if ((rc & 0xff) == SQLITE_CORRUPT && quickCheck(h) == SQLITE_OK) rc = SQLITE_IOERR_READ;
+    // The engine names a read the disk failed damage: a book whose pages all read now is not damaged, and one
+    // whose check the disk fails too is not found damaged either: the disk's failure is told.
+    if ((rc & 0xff) == SQLITE_CORRUPT) {
+        const int check = quickCheck(h);
+        if (check == SQLITE_OK) rc = SQLITE_IOERR_READ;
+        else if ((check & 0xff) == SQLITE_IOERR) rc = check;
+    }
     // What the book's own definitions asked beyond the bounds is told in words; any other failure in the engine's.
     const std::optional<DaoError> refused = rc == SQLITE_OK ? std::nullopt : refusalOf(h, rc);
     const QString why = rc == SQLITE_OK ? QString()

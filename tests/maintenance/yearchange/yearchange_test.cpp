@@ -516,6 +516,12 @@ TEST_F(YearChange, AYearNotInUseIsNotClosed) {
          QStringLiteral("Tilikausi päättyy ennen kuin se alkaa: 1.1.2026 - 31.12.2025\r\n")},
         {"past the year 9999", [] { core::EdTilikausiAlku = dao::Date::fromYmd(10000, 1, 1); },
          QStringLiteral("Edellisen tilikauden päivämäärä ei ole vuosien 100 - 9999 välillä: 1.1.10000 - 31.12.2025\r\n")},
+        {"a previous year after it",
+         [] {
+             core::EdTilikausiAlku = dao::Date::fromYmd(2027, 1, 1);
+             core::EdTilikausiLoppu = dao::Date::fromYmd(2027, 12, 31);
+         },
+         QStringLiteral("Edellinen tilikausi ei ole ennen tilikautta: 1.1.2027 - 31.12.2027\r\n")},
     };
     const core::Settings sound = core::CurrentSettings;
     for (const Case& c : cases) {

@@ -797,6 +797,8 @@ TEST_F(SettingsSaveTest, AFieldThatFailsItsCheckStopsTheSaveBeforeAnythingIsWrit
          "tallentamista."},
         {"previous year so", &shell::frmAsetukset::tEdTilikausiLoppu, "30.6.2030",
          "Edellinen tilikausi päättyy ennen kuin se alkaa: 1.7.2030 - 30.6.2030"},
+        {"previous year not before the year", &shell::frmAsetukset::tEdTilikausiLoppu, "30.6.2032",
+         "Edellinen tilikausi ei ole ennen tilikautta: 1.7.2030 - 30.6.2032"},
     };
     const QByteArray bookBefore = bookBytes();
     for (const Case& c : cases) {
