@@ -91,18 +91,28 @@ void frmTositeTarkistusVirheet::Tarkista() {
 
 void ShowTositeTarkistusVirheet() { ui::Forms::show(ui::Forms::get<frmTositeTarkistusVirheet>()); }
 
-bool KaynnistysTarkistus(const QString& ikkuna) {
+bool KysyTarkistusikkuna(const QString& ikkuna, const std::vector<cTositeTarkistusVirhe>& virheet) {
+    if (virheet.empty()) return false;
     try {
-        if (cTositeTarkistus().TarkistaTositteet().empty()) return false;
         return core::AskYesNo(core::TranslateStr(ikkuna,
                                                  QStringLiteral("Tositteissa puutteita, haluatko avata tositteiden "
                                                                 "tarkistusikkunan?")),
                               false) == ui::Answer::Yes;
     } catch (...) {
+        return false;
+    }
+}
+
+bool KaynnistysTarkistus(const QString& ikkuna) {
+    std::vector<cTositeTarkistusVirhe> virheet;
+    try {
+        virheet = cTositeTarkistus().TarkistaTositteet();
+    } catch (...) {
         // The book could not be read: no check to offer. The voucher
         // window opens all the same and tells of its own failures.
         return false;
     }
+    return KysyTarkistusikkuna(ikkuna, virheet);
 }
 
 }  // namespace vouchers
