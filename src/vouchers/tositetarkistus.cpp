@@ -7,9 +7,11 @@
 #include "core/ui/translator.h"
 #include "platform/dao/currency.h"
 #include "platform/dao/database.h"
+#include "platform/dao/error.h"
 #include "platform/dao/rowpass.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -46,6 +48,31 @@ struct Tekstit {
 std::optional<dao::Variant> usable(const dao::RowPass& rs, int column) {
     if (rs.isNull(column) || rs.fault(column)) return std::nullopt;
     return rs.value(column);
+}
+
+// The values of the row's columns, each read once, when every one is a
+// value the program writes, as nearly every row holds; nothing when one is
+// not (the row is then read with its faults told).
+template <size_t N>
+std::optional<std::array<dao::Variant, N>> kirjoitetut(const dao::RowPass& rs, const std::array<int, N>& columns) {
+    std::array<dao::Variant, N> out;
+    try {
+        for (size_t i = 0; i < N; ++i) out[i] = rs.value(columns[i]);
+    } catch (const dao::DaoError& e) {
+        if (e.number() != dao::err::ValueNotWritten) throw;
+        return std::nullopt;
+    }
+    return out;
+}
+
+// A value of those, or of the row read with its faults: nothing when it is
+// Null or a value the program never writes.
+template <size_t N>
+std::optional<dao::Variant> kaytettava(const std::optional<std::array<dao::Variant, N>>& arvot, size_t i,
+                                       const dao::RowPass& rs, int column) {
+    if (!arvot) return usable(rs, column);
+    if ((*arvot)[i].isNull()) return std::nullopt;
+    return (*arvot)[i];
 }
 
 // A key as the book holds it, to read on from: a key the program never
@@ -225,14 +252,15 @@ private:
         return lueSivu(rs, id, rivit, Vaihe::Jarjestys, [&] {
             Tosite t;
             t.avain = jalkeen_.value_or(0);
-            const std::optional<dao::Variant> avain = usable(rs, id);
+            const auto luetut = kirjoitetut(rs, std::array{id, numero, pvm});
+            const std::optional<dao::Variant> avain = kaytettava(luetut, 0, rs, id);
             t.avainKelpaa = avain.has_value();
             t.base.ToId = avain ? core::NzLong(*avain) : 0;
-            const std::optional<dao::Variant> n = usable(rs, numero);
-            t.numeroKelpaa = !rs.fault(numero);
+            const std::optional<dao::Variant> n = kaytettava(luetut, 1, rs, numero);
+            t.numeroKelpaa = luetut || !rs.fault(numero);
             t.numeroOn = n.has_value();
             t.base.Numero = n ? core::NzLong(*n) : 0;
-            const std::optional<dao::Variant> paiva = usable(rs, pvm);
+            const std::optional<dao::Variant> paiva = kaytettava(luetut, 2, rs, pvm);
             if (paiva) {
                 t.base.Paiva = paiva->toDate();
                 t.day = t.base.Paiva.date();
@@ -241,10 +269,11 @@ private:
             t.base.Avaustosite = core::NzBoolean(rs.value(avaus));
             t.base.Paatostosite = core::NzBoolean(rs.value(paatos));
             t.automaatti = core::NzBoolean(rs.value(automaatti));
-            t.arvot = arvot(rs, {{id, "toID"}, {numero, "toNumero"}, {pvm, "toPvm"}}, [&] {
-                return nimi(t, [&] { return rs.fault(id).value_or(QString::number(t.base.ToId)); }) + u' ' +
-                       t_.tositteenArvo;
-            });
+            if (!luetut)
+                t.arvot = arvot(rs, {{id, "toID"}, {numero, "toNumero"}, {pvm, "toPvm"}}, [&] {
+                    return nimi(t, [&] { return rs.fault(id).value_or(QString::number(t.base.ToId)); }) + u' ' +
+                           t_.tositteenArvo;
+                });
             t.kelvollinen = t.arvot.empty();
             tositteet_.push_back(std::move(t));
         });
@@ -319,30 +348,29 @@ private:
                   tl = rs.column(QStringLiteral("vitlID")), kp = rs.column(QStringLiteral("vikpID")),
                   arvo = rs.column(QStringLiteral("viArvo")), tyyppi = rs.column(QStringLiteral("viTyyppi"));
         return lueSivu(rs, id, rivit, Vaihe::EdellisetViennit, [&] {
-            const std::optional<dao::Variant> tositteen = usable(rs, to);
-            Tosite* t = tosite(tositteen);
-            if (!t && !rs.fault(to)) {
+            const auto luetut = kirjoitetut(rs, std::array{to, tl, arvo, id, kp});
+            Tosite* t = tosite(kaytettava(luetut, 0, rs, to));
+            if (!t && (luetut || !rs.fault(to))) {
                 orpo(rs, QStringLiteral("vi"), t_.orpo);
                 return;
             }
-            cTositeTarkistusVirhe base = t ? t->base : cTositeTarkistusVirhe();
-            const std::vector<QString> viat =
-                arvot(rs, {{id, "viID"}, {to, "vitoID"}, {tl, "vitlID"}, {kp, "vikpID"}, {arvo, "viArvo"}}, [&] {
-                    return t ? nimi(*t, [t] { return QString::number(t->base.ToId); }) + u' ' + t_.tositteenVienti
-                             : t_.vienti + u' ' + rs.fault(id).value_or(rs.value(id).toString()) + u' ' +
-                                   t_.vienninArvo;
-                });
-            for (const QString& teksti : viat) lisaa(base, teksti);
-            if (!t) return;
-            if (!viat.empty()) {
-                t->kelvollinen = false;
-                return;
+            if (!luetut) {
+                cTositeTarkistusVirhe base = t ? t->base : cTositeTarkistusVirhe();
+                const std::vector<QString> viat =
+                    arvot(rs, {{id, "viID"}, {to, "vitoID"}, {tl, "vitlID"}, {kp, "vikpID"}, {arvo, "viArvo"}}, [&] {
+                        return t ? nimi(*t, [t] { return QString::number(t->base.ToId); }) + u' ' + t_.tositteenVienti
+                                 : t_.vienti + u' ' + rs.fault(id).value_or(rs.value(id).toString()) + u' ' +
+                                       t_.vienninArvo;
+                    });
+                for (const QString& teksti : viat) lisaa(base, teksti);
+                if (t && !viat.empty()) t->kelvollinen = false;
+                if (!t || !viat.empty()) return;
             }
             const QString side = core::NzString(rs.value(tyyppi));
-            const dao::Currency summa = core::NzCurrency(rs.value(arvo));
+            const dao::Currency summa = core::NzCurrency(luetut ? (*luetut)[2] : rs.value(arvo));
             if (core::OnDebet(side)) t->erotus += summa;
             else if (core::OnKredit(side)) t->erotus -= summa;
-            if (!tilit_.count(core::NzLong(rs.value(tl)))) ++t->tilittomat;
+            if (!tilit_.count(core::NzLong(luetut ? (*luetut)[1] : rs.value(tl)))) ++t->tilittomat;
         });
     }
 
