@@ -142,6 +142,7 @@ void frmTilitNew::buildOpeningSums() {
 // ---------------------------------------------------------------- the shown account
 
 void frmTilitNew::RefreshFields() {
+    FollowShown();
     if (cur_->IsEmpty()) {
         ClearFields();
         EnableFields(false);

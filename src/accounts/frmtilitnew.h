@@ -66,6 +66,11 @@ public:
     QTreeWidgetItem* groupNode(int position) const { return groupNodes_.at(size_t(position)); }
     // The account node of tlID id, or nullptr.
     QTreeWidgetItem* accountNode(long id) const;
+    // The tree's highlight follows the account shown: its node is the
+    // current and only selected one (none is while no account is shown, or
+    // while the shown one has no node). A group is neither opened nor
+    // closed for it.
+    void FollowShown();
 
     // ---- Commands besides the record commands
     void Poista() override;

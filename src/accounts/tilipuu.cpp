@@ -53,6 +53,18 @@ QTreeWidgetItem* frmTilitNew::addAccountNode(QTreeWidgetItem* group, const QStri
     return node;
 }
 
+void frmTilitNew::FollowShown() {
+    QTreeWidgetItem* node = cur_ && !cur_->IsEmpty() ? accountNode(cur_->id()) : nullptr;
+    if (node && node->isSelected() && tvTilit->currentItem() == node) return;
+    // Made current without the view opening its group to scroll to it.
+    const bool autoScroll = tvTilit->hasAutoScroll();
+    tvTilit->setAutoScroll(false);
+    tvTilit->clearSelection();
+    tvTilit->setCurrentItem(node);
+    tvTilit->setAutoScroll(autoScroll);
+    if (node && (!node->parent() || node->parent()->isExpanded())) tvTilit->scrollToItem(node);
+}
+
 void frmTilitNew::RemoveNode(long id, const QString& suffix) {
     delete findNode(QString::number(id) + suffix);
 }
@@ -87,6 +99,7 @@ void frmTilitNew::BuildTree() {
                                           QStringLiteral("Virhe luotaessa hakemistopuuta tileistä.")) +
                        QStringLiteral("\r\n") + core::ErrorText(std::current_exception()));
     }
+    FollowShown();
     tvTilit->setUpdatesEnabled(true);
 }
 
@@ -101,6 +114,7 @@ void frmTilitNew::ShownNameChanged(long id, long lNumero, const QString& sName) 
     if (!node) {
         // A new account whose number has just reached four digits.
         if (q != 0) addAccountNode(groupNodes_[size_t(q - 1)], key, text);
+        FollowShown();
         return;
     }
     node->setText(0, text);
@@ -110,6 +124,7 @@ void frmTilitNew::ShownNameChanged(long id, long lNumero, const QString& sName) 
         RemoveNode(id, kAccountSuffix);
         group->setExpanded(true);
         addAccountNode(group, key, text);
+        FollowShown();
     }
 }
 

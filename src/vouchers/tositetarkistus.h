@@ -13,6 +13,7 @@
 #include "platform/dao/date.h"
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace vouchers {
@@ -27,6 +28,35 @@ public:
     bool Avaustosite = false;  // toAvaustosite
     bool Paatostosite = false; // toPaatostosite
     QString VirheTeksti;       // the message, translated
+};
+
+// The check of cTositeTarkistus made a part at a time, for a window that
+// keeps answering its user in between: each part reads a page of rows
+// through the book's connection, each page a statement of its own. Should
+// the book be written between two parts (by this program or another), the
+// check starts over, so that its findings are those of the book as it reads
+// when the check ends.
+class cTositeTarkistusVaiheittain {
+public:
+    // The rows a window's part reads at most.
+    static constexpr int kRivejaKerralla = 5000;
+
+    cTositeTarkistusVaiheittain();
+    ~cTositeTarkistusVaiheittain();
+    cTositeTarkistusVaiheittain(const cTositeTarkistusVaiheittain&) = delete;
+    cTositeTarkistusVaiheittain& operator=(const cTositeTarkistusVaiheittain&) = delete;
+
+    // Makes the next part, of about rivit rows at most (the number order of
+    // the vouchers is read in one part); true once the check has ended.
+    // The texts of the findings are translated as the check begins.
+    // Database errors reach the caller; the check may then not go on.
+    bool Jatka(int rivit = kRivejaKerralla);
+    // The findings, as TarkistaTositteet returns them, once Jatka is true.
+    const std::vector<cTositeTarkistusVirhe>& Virheet() const;
+
+private:
+    class Tarkastus;
+    std::unique_ptr<Tarkastus> d_;
 };
 
 class cTositeTarkistus {

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <functional>
 
 using accounts::frmTilitNew;
 
@@ -344,6 +345,56 @@ TEST_F(AccountsWindow, BrowsingGoesByNumberAndBeepsAtTheEnds) {
     EXPECT_EQ(shown(), QStringLiteral("-5 Miinus"));
     w->mEdellinen->trigger();
     EXPECT_EQ(shown(), QStringLiteral("-5 Miinus"));
+}
+
+// Whatever moves the account shown - the tree, the keys and buttons of the
+// window, a new, a delete, a rebuild, a number typed into another group -
+// the tree highlights its node and no other, or none while no account is
+// shown: what is typed next goes into the account the tree shows.
+TEST_F(AccountsWindow, TheTreesHighlightFollowsTheAccountShown) {
+    book(QString::fromUtf8(kChart));
+    openWindow();
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        const char* shownAfter;
+    } steps[] = {
+        {"a node clicked", [this] { click(w->accountNode(2)); }, "1910 Pankki"},
+        {"Ctrl+A while typing in the name",
+         [this] {
+             retype(w->tNimi, QStringLiteral("Pankkitili"));
+             key(Qt::Key_A, Qt::ControlModifier);
+             type(QStringLiteral(" ja käteinen"));
+         },
+         "1000 Kassa ja käteinen"},
+        {"Ctrl+D", [this] { key(Qt::Key_D, Qt::ControlModifier); }, "1234 Saamiset"},
+        {"Viim.", [this] { w->cViimeinen->click(); }, "4000 Kulut"},
+        {"Selaa", [this] { key(Qt::Key_F5); }, "4000 Kulut"},
+        {"a number typed into another group", [this] { retype(w->tTilinumero, QStringLiteral("5000")); },
+         "5000 Kulut"},
+        {"Peru", [this] { key(Qt::Key_Z, Qt::ControlModifier); }, "4000 Kulut"},
+        {"Uusi", [this] { key(Qt::Key_F2); }, "0 "},
+        {"its number typed", [this] { retype(w->tTilinumero, QStringLiteral("6100")); }, "6100 "},
+        {"Avaa kaikki", [this] { w->cAvaaKaikki->click(); }, "6100 "},
+        {"deleted", [this] {
+             dialogs->expectMessage(QStringLiteral("Haluatko varmasti poistaa valitun tilin?"), ui::Answer::Yes);
+             key(Qt::Key_F4);
+         }, " "},
+        {"Edel. with none shown", [this] { w->cEdellinen->click(); }, " "},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.step();
+        settle();
+        EXPECT_EQ(shown(), QString::fromUtf8(s.shownAfter));
+        QTreeWidgetItem* node = w->curTili().IsEmpty() ? nullptr : w->accountNode(w->curTili().id());
+        EXPECT_EQ(w->tvTilit->currentItem(), node);
+        EXPECT_EQ(w->tvTilit->selectedItems(), node ? QList<QTreeWidgetItem*>{node} : QList<QTreeWidgetItem*>{});
+    }
+    EXPECT_EQ(dialogs->pendingCount(), 0);
+    // What was typed went where the tree showed it.
+    EXPECT_EQ(text(QStringLiteral("SELECT tlNimi FROM tl WHERE tlID = 2")), QStringLiteral("Pankkitili"));
+    EXPECT_EQ(text(QStringLiteral("SELECT tlNimi FROM tl WHERE tlID = 1")), QStringLiteral("Kassa ja käteinen"));
 }
 
 TEST_F(AccountsWindow, DeleteIsRefusedWhileTheAccountHasEntriesInEitherYear) {

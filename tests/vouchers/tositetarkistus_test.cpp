@@ -8,6 +8,8 @@
 #include "vouchers/tositetarkistus.h"
 
 #include <QFile>
+#include <QStringList>
+#include <functional>
 
 using namespace vouchers;
 
@@ -24,8 +26,8 @@ protected:
     long pankki = 0;
 
     // A book with two accounts; vouchers are added by the test.
-    void makeBook() {
-        book();
+    void makeBook(const QString& name = QStringLiteral("kirja.mdb")) {
+        book(QString(), name);
         db().Execute("INSERT INTO tl (tlNumero, tlNimi, tlKuvaus) VALUES (1000, 'Kassa', ' ')");
         kassa = count("SELECT MAX(tlID) FROM tl");
         db().Execute("INSERT INTO tl (tlNumero, tlNimi, tlKuvaus) VALUES (1910, 'Pankki', ' ')");
@@ -38,7 +40,35 @@ protected:
         addEntry(to, pankki, "K", eur(10));
         return to;
     }
-    std::vector<cTositeTarkistusVirhe> check() { return cTositeTarkistus().TarkistaTositteet(); }
+    // The check at once; made a row at a time, as a window makes it in
+    // parts, it finds the same.
+    std::vector<cTositeTarkistusVirhe> check() {
+        const std::vector<cTositeTarkistusVirhe> whole = cTositeTarkistus().TarkistaTositteet();
+        EXPECT_EQ(described(inParts()), described(whole));
+        return whole;
+    }
+    // The check made one row at a time; between (before) the parts,
+    // meanwhile(k) for the part k.
+    static std::vector<cTositeTarkistusVirhe> inParts(const std::function<void(int)>& meanwhile = {}) {
+        cTositeTarkistusVaiheittain parts;
+        for (int k = 0;; ++k) {
+            if (meanwhile) meanwhile(k);
+            if (parts.Jatka(1)) break;
+        }
+        return parts.Virheet();
+    }
+    static QStringList described(const std::vector<cTositeTarkistusVirhe>& v) {
+        QStringList out;
+        for (const auto& f : v)
+            out << QStringLiteral("%1 %2 %3 %4 %5%6 %7")
+                       .arg(f.ToId)
+                       .arg(f.Numero)
+                       .arg(f.Paiva.isZero() ? QString() : f.Paiva.date().toString(Qt::ISODate), f.Selite)
+                       .arg(f.Avaustosite)
+                       .arg(f.Paatostosite)
+                       .arg(f.VirheTeksti);
+        return out;
+    }
     static std::vector<long> numbers(const std::vector<cTositeTarkistusVirhe>& v) {
         std::vector<long> out;
         for (const auto& f : v) out.push_back(f.Numero);
@@ -188,6 +218,53 @@ TEST_F(CheckerTest, FindingsComeByPassThenByNumber) {
     EXPECT_EQ(f[0].VirheTeksti, "Tositteen no: 2 päivä ei kuulu tilikauteen.");
     EXPECT_EQ(f[3].VirheTeksti, "Tositteen no: 8 debet ja kredit saldo ei täsmää.");
     EXPECT_EQ(f[4].VirheTeksti, "Jokin tilivalinta puuttuu tositteelta no: 2.");
+}
+
+// The book written between two parts of a check made in parts, by this
+// program or by another: the findings are those of the book as it reads at
+// the end, as the check made at once then finds them.
+TEST_F(CheckerTest, ABookWrittenBetweenThePartsIsCheckedAsItStandsAtTheEnd) {
+    const struct {
+        const char* what;
+        bool otherProgram;
+        const char* sql;
+    } cases[] = {
+        {"a voucher dated outside the year", false, "UPDATE to SET toPvm = #2/2/2030# WHERE toNumero = 2"},
+        {"the same by another program", true, "UPDATE to SET toPvm = #2/2/2030# WHERE toNumero = 2"},
+        {"a voucher renumbered", false, "UPDATE to SET toNumero = 20 WHERE toNumero = 4"},
+        {"a voucher removed by another program", true, "DELETE FROM to WHERE toNumero = 4"},
+        {"an entry changed by another program", true,
+         "UPDATE vi SET viArvo = 7 WHERE viID = (SELECT MIN(viID) FROM vi)"},
+        {"an entry of no voucher added", false, "INSERT INTO vi (vitoID, vitlID, viTyyppi, viArvo) VALUES (999, 1, 'K', 2)"},
+    };
+    makeBook();
+    db().BeginTrans();
+    for (long v = 1; v <= 9; ++v) balanced(v, v == 4 ? dao::Date::fromYmd(2030, 4, 4) : day(int(v), 1));
+    db().CommitTrans();
+    core::DBCon().SuljeDB();
+    const QString master = core::DatabasePath;
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Before the vouchers are read, among them, among the entries, after.
+        for (const int between : {1, 5, 12, 20, 45}) {
+            SCOPED_TRACE(between);
+            core::DBCon().SuljeDB();
+            core::DatabasePath = dir.file(QStringLiteral("kopio%1.mdb").arg(++n));
+            ASSERT_TRUE(QFile::copy(master, core::DatabasePath));
+            const std::vector<cTositeTarkistusVirhe> found = inParts([&](int k) {
+                if (k != between) return;
+                if (!c.otherProgram) {
+                    db().Execute(QString::fromLatin1(c.sql));
+                    return;
+                }
+                dao::Database other = dao::DBEngine::OpenDatabase(core::DatabasePath);
+                other.Execute(QString::fromLatin1(c.sql));
+                other.Close();
+            });
+            EXPECT_EQ(described(found), described(cTositeTarkistus().TarkistaTositteet()));
+        }
+    }
 }
 
 TEST_F(CheckerTest, TextsAreTranslatedInTheCheckersSection) {

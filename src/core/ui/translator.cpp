@@ -76,14 +76,14 @@ QString cLanguageTranslator::TranslateStr(const QString& section, const QString&
 }
 
 // Looks text up in the selected section. A missing or empty translation
-// gives text back and leaves the key in the file with an empty value (the
-// ini component writes only when the line is not there yet; a file that
-// cannot be written is not an error here).
+// gives text back and leaves the key in the file with an empty value: the
+// key is added only when its line is not there yet, and a file that cannot
+// be written is not an error here (nor written again in this run).
 QString cLanguageTranslator::lookUp(const QString& text) {
     if (text.isEmpty()) return text;
     const QString value = ini_.Read(text, QString());
     if (!value.isEmpty()) return value;
-    ini_.Write(QString(), text);
+    ini_.AddKey(text);
     return text;
 }
 

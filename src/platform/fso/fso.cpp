@@ -181,6 +181,21 @@ public:
         else
             ::close(fd);
     }
+    // Unlinks the work file at path when it is the file held (or one made
+    // where the system takes no locks, and so held by nobody), and lets the
+    // hold go.
+    void remove(const QString& path) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        const QByteArray native = QFile::encodeName(path);
+        const auto it = held_.find(path);
+        if (it == held_.end()) {
+            if (isWorkFileName(GetFileName(path))) ::unlink(native.constData());
+            return;
+        }
+        if (sameFile(*it, native)) ::unlink(native.constData());
+        ::close(*it);
+        held_.erase(it);
+    }
     void release(const QString& path) {
         const std::lock_guard<std::mutex> lock(mutex_);
         if (const auto it = held_.find(path); it != held_.end()) {
@@ -491,6 +506,14 @@ QString WorkFileNameBeside(const QString& target) {
 }
 
 QString CreateWorkFileBeside(const QString& target) { return createHeldWorkFile(target); }
+
+void RemoveWorkFile(const QString& path) noexcept {
+    try {
+        holds().remove(path);
+    } catch (...) {
+        // Out of memory: the hold goes at the next look at the list.
+    }
+}
 
 bool WorkFileHeld(const QString& path) noexcept {
     const QByteArray native = QFile::encodeName(path);

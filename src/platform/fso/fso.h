@@ -81,6 +81,11 @@ QString WorkFileNameBeside(const QString& target);
 // A work file beside target, made as an empty file and held by this process
 // (raises when it cannot be made).
 QString CreateWorkFileBeside(const QString& target);
+// Removes a work file that CreateWorkFileBeside made, whatever became of
+// its work, and lets this process's hold of it go: the file is closed, and
+// the disk's room it took is free again. A name that no longer leads to the
+// file held (another file took it) is left alone. Never raises.
+void RemoveWorkFile(const QString& path) noexcept;
 // Whether a running program (this one among them) holds the work file at
 // path. False when there is no such file, when the program that made it
 // has ended, however it ended, and on a file system that takes no locks

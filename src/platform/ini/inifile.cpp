@@ -18,6 +18,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <memory>
@@ -340,10 +341,39 @@ private:
     bool holding_ = false;
 };
 
+using KeysAndValues = QList<std::pair<QString, QString>>;
+
+// The line of key in section; nothing when the file has none.
+std::optional<int> lineOf(const ParsedFile& file, const QString& section, const QString& key) {
+    const SectionIndex* s = file.section(section);
+    if (!s) return std::nullopt;
+    const auto it = s->keys.constFind(key.toCaseFolded());
+    if (it == s->keys.constEnd()) return std::nullopt;
+    return *it;
+}
+
+// Whether section holds every key with its value.
+bool holdsValues(const ParsedFile& file, const QString& section, const KeysAndValues& keysAndValues) {
+    for (const auto& [key, value] : keysAndValues) {
+        const std::optional<int> line = lineOf(file, section, key);
+        if (!line || codec::parseLine(file.lines[static_cast<size_t>(*line)]).value != value) return false;
+    }
+    return true;
+}
+
+// The files that an addition (AddKey) could not write in this run.
+QSet<QString>& unwritable() {
+    static QSet<QString> s;
+    return s;
+}
+
+// What a key already in the section gets from a write.
+enum class Existing { Replaced, Kept };
+
 // The file with the keys set to their values in section, or nothing when
 // it holds every one of them already.
 std::optional<ParsedFile> withValues(const ParsedFile& current, const QString& section,
-                                     const QList<std::pair<QString, QString>>& keysAndValues) {
+                                     const KeysAndValues& keysAndValues, Existing existing) {
     ParsedFile next;
     next.lines = current.lines;
     next.crlf = current.crlf;
@@ -355,6 +385,7 @@ std::optional<ParsedFile> withValues(const ParsedFile& current, const QString& s
         if (s) {
             const auto it = s->keys.constFind(key.toCaseFolded());
             if (it != s->keys.constEnd()) {
+                if (existing == Existing::Kept) continue;
                 QString& line = next.lines[static_cast<size_t>(*it)];
                 const codec::ParsedLine p = codec::parseLine(line);
                 if (p.value == value) continue;  // already stored
@@ -415,37 +446,69 @@ QString cIniFile::Read(const QString& key, const QString& defaultValue) const {
 
 bool cIniFile::Write(const QString& value, const QString& key) { return Write({{key, value}}); }
 
-bool cIniFile::Write(const QList<std::pair<QString, QString>>& keysAndValues) {
-    lockRefused_ = false;
-    if (path_.isEmpty() || keysAndValues.isEmpty()) return false;
-    if (section_.contains(QLatin1Char('\n')) || section_.contains(QLatin1Char('\r'))) return false;
-    for (const auto& kv : keysAndValues)
-        if (kv.first.isEmpty()) return false;
-    // An event run while the write waits may point this object at another
-    // file or section.
-    const QString path = path_;
-    const QString section = section_;
-    // A file that holds every value already is not written, nor locked.
-    if (!withValues(*load(path), section, keysAndValues)) return true;
+namespace {
 
+// Whether the keys may be written into section of path at all.
+bool writable(const QString& path, const QString& section, const KeysAndValues& keysAndValues) {
+    if (path.isEmpty() || keysAndValues.isEmpty()) return false;
+    if (section.contains(QLatin1Char('\n')) || section.contains(QLatin1Char('\r'))) return false;
+    return std::none_of(keysAndValues.begin(), keysAndValues.end(), [](const auto& kv) { return kv.first.isEmpty(); });
+}
+
+enum class Stored { Yes, LockRefused, Failed };
+
+// Writes the keys into section of path under the file's lock, over the file
+// as it stands once the lock is held.
+Stored store(const QString& path, const QString& section, const KeysAndValues& keysAndValues, Existing existing) {
     const WriteLock lock(path);
-    lockRefused_ = lock.refused();  // also over what a write made meanwhile set
-    if (lockRefused_) return false;
-    std::optional<ParsedFile> next = withValues(*load(path), section, keysAndValues);
-    if (!next) return true;  // another copy stored them meanwhile
+    if (lock.refused()) return Stored::LockRefused;
+    std::optional<ParsedFile> next = withValues(*load(path), section, keysAndValues, existing);
+    if (!next) return Stored::Yes;  // another copy stored them meanwhile
 
     // One replacement of the whole file, on the disk with its new name
     // before the write returns.
     try {
         fso::WriteFileWhole(path, next->serialize());
     } catch (const fso::Error&) {
-        return false;
+        return Stored::Failed;
     }
 
     auto stored = std::make_shared<ParsedFile>(std::move(*next));
     stored->stamp = stampOf(path);
     cache().insert(path, stored);
-    return true;
+    return Stored::Yes;
+}
+
+}  // namespace
+
+bool cIniFile::Write(const QList<std::pair<QString, QString>>& keysAndValues) {
+    lockRefused_ = false;
+    // An event run while the write waits may point this object at another
+    // file or section.
+    const QString path = path_;
+    const QString section = section_;
+    if (!writable(path, section, keysAndValues)) return false;
+    // A file that holds every value already is not written, nor locked.
+    if (holdsValues(*load(path), section, keysAndValues)) return true;
+    const Stored stored = store(path, section, keysAndValues, Existing::Replaced);
+    lockRefused_ = stored == Stored::LockRefused;  // also over what a write made meanwhile set
+    return stored == Stored::Yes;
+}
+
+bool cIniFile::AddKey(const QString& key, const QString& value) {
+    lockRefused_ = false;
+    const QString path = path_;
+    const QString section = section_;
+    const KeysAndValues keyAndValue{{key, value}};
+    if (!writable(path, section, keyAndValue)) return false;
+    // What was read last, then what the disk holds now.
+    if (const auto last = cache().value(path); last && lineOf(*last, section, key)) return true;
+    if (unwritable().contains(path)) return false;
+    if (lineOf(*load(path), section, key)) return true;
+    const Stored stored = store(path, section, keyAndValue, Existing::Kept);
+    lockRefused_ = stored == Stored::LockRefused;
+    if (stored == Stored::Failed) unwritable().insert(path);
+    return stored == Stored::Yes;
 }
 
 bool cIniFile::SaveFormPos(const QWidget* window, const QString& key) {
@@ -515,6 +578,7 @@ void SetWaitNotice(WaitNotice notice) { waitNotice() = std::move(notice); }
 void cIniFile::ClearCache() {
     cache().clear();
     WriteLock::heldElsewhere().clear();
+    unwritable().clear();
 }
 
 }  // namespace ini

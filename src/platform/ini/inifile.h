@@ -87,6 +87,15 @@ public:
     // Stores several keys of the selected section in one replacement of the
     // file, as Write does each: the file holds all of them or none.
     bool Write(const QList<std::pair<QString, QString>>& keysAndValues);
+    // Adds key=value to the selected section when the section has no line
+    // for key yet; a key that is there keeps its value. The file as last
+    // read is looked at first: a key found there costs no file call. Made
+    // for texts collected along the way (the translator's missing texts):
+    // once an addition to a file could not be written (a missing folder, a
+    // folder that takes no writes, a full disk), no addition to that file is
+    // tried again in this run, and each returns false. Returns whether the
+    // key is in the file.
+    bool AddKey(const QString& key, const QString& value = QString());
     // Whether the last Write returned false because another program held
     // the file for longer than a write waits for it (see the file's lock
     // below).
@@ -126,8 +135,9 @@ public:
         std::unique_ptr<Lock> lock_;
     };
 
-    // Forgets every file kept in memory (the next read parses again), and
-    // which files another program was found to hold.
+    // Forgets every file kept in memory (the next read parses again), which
+    // files another program was found to hold, and which files AddKey could
+    // not write.
     static void ClearCache();
 
 private:

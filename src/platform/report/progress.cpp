@@ -71,6 +71,18 @@ public:
     QProgressBar* bar = nullptr;
     QPushButton* cancel = nullptr;
 
+    // The texts of the stages and the pages, translated once for the
+    // window rather than at each of its refreshes.
+    const QString reading = TranslateText(QStringLiteral("reportProgress"), QStringLiteral("Tietoja luetaan..."));
+    const QString counting = TranslateText(QStringLiteral("reportProgress"), QStringLiteral("Sivuja lasketaan..."));
+    const QString layingOut = TranslateText(QStringLiteral("reportProgress"), QStringLiteral("Sivuja taitetaan..."));
+    const QString writing = TranslateText(QStringLiteral("reportProgress"), QStringLiteral("Tiedostoa kirjoitetaan..."));
+    const QString printing = TranslateText(QStringLiteral("reportProgress"), QStringLiteral("Tulostetaan..."));
+    const QString cancelling = TranslateText(QStringLiteral("reportProgress"), QStringLiteral("Peruutetaan..."));
+    const QString counted = TranslateText(QStringLiteral("reportProgress"), QStringLiteral("Sivuja laskettu: %1"));
+    const QString doneOfKnown = TranslateText(QStringLiteral("reportProgress"), QStringLiteral("Sivuja valmiina: %1 / %2"));
+    const QString ready = TranslateText(QStringLiteral("reportProgress"), QStringLiteral("Sivuja valmiina: %1"));
+
 protected:
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
@@ -219,26 +231,24 @@ void RunProgress::refresh() {
     w.cancel->setEnabled(cancellable() && !cancelled_);
     QString stage;
     switch (stage_) {
-    case Stage::Reading: stage = TranslateText(QStringLiteral("reportProgress"), QStringLiteral("Tietoja luetaan...")); break;
-    case Stage::Counting: stage = TranslateText(QStringLiteral("reportProgress"), QStringLiteral("Sivuja lasketaan...")); break;
-    case Stage::LayingOut: stage = TranslateText(QStringLiteral("reportProgress"), QStringLiteral("Sivuja taitetaan...")); break;
-    case Stage::Writing:
-        stage = TranslateText(QStringLiteral("reportProgress"), QStringLiteral("Tiedostoa kirjoitetaan..."));
-        break;
-    case Stage::Printing: stage = TranslateText(QStringLiteral("reportProgress"), QStringLiteral("Tulostetaan...")); break;
+    case Stage::Reading: stage = w.reading; break;
+    case Stage::Counting: stage = w.counting; break;
+    case Stage::LayingOut: stage = w.layingOut; break;
+    case Stage::Writing: stage = w.writing; break;
+    case Stage::Printing: stage = w.printing; break;
     }
-    if (cancelled_) stage = TranslateText(QStringLiteral("reportProgress"), QStringLiteral("Peruutetaan..."));
+    if (cancelled_) stage = w.cancelling;
     w.stage->setText(stage);
     // The pages in the locale's digits and groups.
     const QLocale locale;
     const QString done = locale.toString(pagesDone_), known = locale.toString(pagesKnown_);
     QString pages;  // none while the records are read
     if (stage_ == Stage::Counting)
-        pages = TranslateText(QStringLiteral("reportProgress"), QStringLiteral("Sivuja laskettu: %1")).arg(done);
+        pages = w.counted.arg(done);
     else if (stage_ != Stage::Reading && pagesKnown_ > 0)
-        pages = TranslateText(QStringLiteral("reportProgress"), QStringLiteral("Sivuja valmiina: %1 / %2")).arg(done, known);
+        pages = w.doneOfKnown.arg(done, known);
     else if (stage_ != Stage::Reading)
-        pages = TranslateText(QStringLiteral("reportProgress"), QStringLiteral("Sivuja valmiina: %1")).arg(done);
+        pages = w.ready.arg(done);
     w.pages->setText(pages);
     if (total_ > 0) {
         w.bar->setRange(0, 1000);

@@ -109,7 +109,7 @@ public:
 private:
     void removeAll() {
         std::lock_guard lock(mutex_);
-        for (const QString& f : std::as_const(files_)) QFile::remove(f);
+        for (const QString& f : std::as_const(files_)) fso::RemoveWorkFile(f);
         files_.clear();
     }
     const QString target_;
@@ -136,10 +136,10 @@ void writeWhole(const QString& target, const std::function<void(const QString& w
         fso::SyncFile(work);
         fso::ReplaceFile(work, target);
     } catch (const fso::Error&) {
-        if (!work.isEmpty()) QFile::remove(work);
+        if (!work.isEmpty()) fso::RemoveWorkFile(work);
         throw cannotWrite(target);
     } catch (...) {
-        if (!work.isEmpty()) QFile::remove(work);
+        if (!work.isEmpty()) fso::RemoveWorkFile(work);
         throw;
     }
 }
@@ -309,7 +309,7 @@ PageWriter::PageWriter(QPrinter& printer, PdfPainting pdf) : d_(std::make_unique
 PageWriter::~PageWriter() {
     if (d_->painting) d_->painter.end();
     d_->into.reset();
-    if (!d_->work.isEmpty()) QFile::remove(d_->work);
+    if (!d_->work.isEmpty()) fso::RemoveWorkFile(d_->work);
 }
 
 bool PageWriter::finishesOnAnyThread() const { return d_->parts != nullptr; }

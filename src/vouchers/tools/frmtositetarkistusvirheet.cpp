@@ -11,6 +11,7 @@
 
 #include <QGridLayout>
 #include <QListWidget>
+#include <QStringList>
 #include <QPushButton>
 
 namespace vouchers {
@@ -77,32 +78,44 @@ void frmTositeTarkistusVirheet::Tarkista() {
                                                QStringLiteral("Tarkistus suoritettu virheettömästi.")));
         return;
     }
-    for (const cTositeTarkistusVirhe& v : virheet) {
-        QString line;
-        if (v.Paatostosite)
-            line = core::TranslateStr(QStringLiteral("frmTositeTarkistusVirheet"), QStringLiteral("Tarkista päätöstosite:")) +
-                   QLatin1Char(' ');
-        else if (v.Avaustosite)
-            line = core::TranslateStr(QStringLiteral("frmTositeTarkistusVirheet"), QStringLiteral("Tarkista avaustosite:")) +
-                   QLatin1Char(' ');
-        lstVirheet->addItem(line + v.VirheTeksti);
-    }
+    // The prefixes translated once for the whole list.
+    const QString paatos =
+        core::TranslateStr(QStringLiteral("frmTositeTarkistusVirheet"), QStringLiteral("Tarkista päätöstosite:")) +
+        QLatin1Char(' ');
+    const QString avaus =
+        core::TranslateStr(QStringLiteral("frmTositeTarkistusVirheet"), QStringLiteral("Tarkista avaustosite:")) +
+        QLatin1Char(' ');
+    QStringList lines;
+    lines.reserve(qsizetype(virheet.size()));
+    for (const cTositeTarkistusVirhe& v : virheet)
+        lines << (v.Paatostosite ? paatos : v.Avaustosite ? avaus : QString()) + v.VirheTeksti;
+    lstVirheet->addItems(lines);
 }
 
 void ShowTositeTarkistusVirheet() { ui::Forms::show(ui::Forms::get<frmTositeTarkistusVirheet>()); }
 
-bool KaynnistysTarkistus(const QString& ikkuna) {
+bool KysyTarkistusikkuna(const QString& ikkuna, const std::vector<cTositeTarkistusVirhe>& virheet) {
+    if (virheet.empty()) return false;
     try {
-        if (cTositeTarkistus().TarkistaTositteet().empty()) return false;
         return core::AskYesNo(core::TranslateStr(ikkuna,
                                                  QStringLiteral("Tositteissa puutteita, haluatko avata tositteiden "
                                                                 "tarkistusikkunan?")),
                               false) == ui::Answer::Yes;
     } catch (...) {
+        return false;
+    }
+}
+
+bool KaynnistysTarkistus(const QString& ikkuna) {
+    std::vector<cTositeTarkistusVirhe> virheet;
+    try {
+        virheet = cTositeTarkistus().TarkistaTositteet();
+    } catch (...) {
         // The book could not be read: no check to offer. The voucher
         // window opens all the same and tells of its own failures.
         return false;
     }
+    return KysyTarkistusikkuna(ikkuna, virheet);
 }
 
 }  // namespace vouchers

@@ -8,6 +8,9 @@
 // and the list shows the state of the last run.
 
 #include "platform/ui/forms.h"
+#include "vouchers/tositetarkistus.h"
+
+#include <vector>
 
 class QListWidget;
 class QPushButton;
@@ -42,5 +45,8 @@ void ShowTositeTarkistusVirheet();
 // fails (the failure is not shown). The question is translated as the text
 // of the window named ikkuna.
 bool KaynnistysTarkistus(const QString& ikkuna);
+// The question alone, over the findings of a check made already: asked
+// only when there is one; True for Yes.
+bool KysyTarkistusikkuna(const QString& ikkuna, const std::vector<cTositeTarkistusVirhe>& virheet);
 
 }  // namespace vouchers

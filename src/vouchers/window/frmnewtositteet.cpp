@@ -20,6 +20,7 @@
 #include "shell/openers.h"
 #include "vouchers/tools/toolsupport.h"
 #include "vouchers/tositepohja.h"
+#include "vouchers/tositetarkistus.h"
 #include "vouchers/tools/frmtositetarkistusvirheet.h"
 #include "vouchers/tools/syotteet.h"
 
@@ -134,6 +135,9 @@ frmNewTositteet::frmNewTositteet() : ui::Form(QStringLiteral("frmNewTositteet"))
     idle_ = new QTimer(this);
     idle_->setSingleShot(true);
     connect(idle_, &QTimer::timeout, this, [this] { idleWork(); });
+    tarkistusAjastin_ = new QTimer(this);
+    tarkistusAjastin_->setSingleShot(true);
+    connect(tarkistusAjastin_, &QTimer::timeout, this, [this] { tarkistusVuoro(); });
     resize(980, 600);
 }
 
@@ -245,11 +249,35 @@ void frmNewTositteet::activate() {
     if (!bTositteidenKaynnistysTarkistus) return;
     bTositteidenKaynnistysTarkistus = false;
     // After the activation has been handled, so that its question is not
-    // put in the middle of it.
-    QTimer::singleShot(0, this, [this] {
-        if (isUnloaded()) return;
-        if (CheckTositteet()) TositteidenTarkistus();
-    });
+    // put in the middle of it; a part on each turn of the event loop, so
+    // that the window answers its user meanwhile.
+    tarkistusKesken_ = true;
+    tarkistusAjastin_->start(0);
+}
+
+void frmNewTositteet::tarkistusVuoro() {
+    if (!tarkistusKesken_ || !isLoaded()) return;
+    // The book is read only while it is open and at rest, as for the list.
+    core::DBC& dbc = core::DBCon();
+    if (!dbc.isOpen() || dbc.openedPath() != core::DatabasePath || dbc.AvaaDB().transactionDepth() > 0) {
+        tarkistusAjastin_->start(50);
+        return;
+    }
+    std::vector<cTositeTarkistusVirhe> virheet;
+    try {
+        if (!tarkistus_) tarkistus_ = std::make_unique<cTositeTarkistusVaiheittain>();
+        if (!tarkistus_->Jatka()) {
+            tarkistusAjastin_->start(0);
+            return;
+        }
+        virheet = tarkistus_->Virheet();
+    } catch (...) {
+        // The book could not be read: no check to offer. The window tells
+        // of its own failures.
+    }
+    tarkistus_.reset();
+    tarkistusKesken_ = false;
+    if (KysyTarkistusikkuna(QStringLiteral("frmNewTositteet"), virheet)) TositteidenTarkistus();
 }
 
 bool frmNewTositteet::QueryUnload() {
@@ -300,6 +328,9 @@ void frmNewTositteet::Unload() {
     if (!run([this] { (void)writePending(); })) dropHeld();
     idle_->stop();
     listaKesken_ = false;
+    tarkistusAjastin_->stop();
+    tarkistus_.reset();
+    tarkistusKesken_ = false;
     releaseAll();
     curTosite_ = placeholderTosite();
     for (auto* arr : {&debet_, &kredit_})

@@ -63,6 +63,7 @@ class QTimer;
 namespace vouchers {
 
 class cTositePohja;
+class cTositeTarkistusVaiheittain;
 
 class frmNewTositteet : public ui::Form, public EntryRowControls {
     Q_OBJECT
@@ -90,8 +91,9 @@ public:
     // long list.
     static constexpr int kListanAlku = 250;
     static constexpr int kListanSivu = 5000;
-    // Pages of the list, or the rows' length, are still to be read.
-    bool StillReading() const { return listaKesken_ || !rivimaaraTiedossa_; }
+    // Pages of the list, or the rows' length, are still to be read, or the
+    // voucher check of the first activation has not ended.
+    bool StillReading() const { return listaKesken_ || !rivimaaraTiedossa_ || tarkistusKesken_; }
 
     // Shows in lblHalutunTilinSaldo the balance of the account chosen in
     // the settings (LaskettavaTili): its entries in the other vouchers plus
@@ -295,6 +297,9 @@ private:
     void Sulje();
     void TositteidenTarkistus();
     void activate();
+    // A part of the voucher check of the first activation, on a turn of the
+    // event loop; the question once it has ended.
+    void tarkistusVuoro();
 
     // ---- Templates, account views and reports (frmnewtositteet_menus.cpp)
     void connectMenuEvents();
@@ -368,6 +373,10 @@ private:
     // its line at the end when the list has been read.
     std::vector<long> odottavat_;
     QTimer* idle_ = nullptr;
+    // The voucher check of the first activation, made a part at a time.
+    bool tarkistusKesken_ = false;
+    std::unique_ptr<cTositeTarkistusVaiheittain> tarkistus_;
+    QTimer* tarkistusAjastin_ = nullptr;
 
     std::unique_ptr<core::cTosite> curTosite_;
     Viennit debet_;

@@ -8,11 +8,13 @@
 #include "core/ui/translator.h"
 #include "platform/sys/apppath.h"
 #include "platform/ui/forms.h"
+#include "support/faultfs.h"
 #include "support/testenv.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,6 +29,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <cerrno>
+#include <optional>
 
 using namespace core;
 
@@ -116,6 +120,48 @@ TEST_F(TranslatorTest, MissingTextsAreCollectedWithoutDisturbingTheFile) {
     ini.Section("frmMain");
     ini.Write("Ny text", "Uusi teksti");
     EXPECT_EQ(tr.TranslateStr("frmMain", "Uusi teksti"), "Ny text");
+}
+
+// Looks args[1] texts up args[2] times over in the language file args[0].
+KV_TEST_CHILD(lookUps) {
+    cLanguageTranslator t;
+    t.setFilePath(args.value(0));
+    for (int round = 0; round < args.value(2).toInt(); ++round)
+        for (int i = 1; i <= args.value(1).toInt(); ++i) t.TranslateStr("frmKoe", QStringLiteral("Teksti %1").arg(i));
+    return 0;
+}
+
+// A text is added to the file once, however often it is looked up; a file
+// that cannot be written (no language folder, a disk that takes no writes)
+// is tried once in a run, whatever is looked up afterwards.
+TEST_F(TranslatorTest, MissingTextsAreWrittenOnceAndAnUnwritableFileIsTriedOnce) {
+    const struct {
+        const char* what;
+        const char* file;
+        std::optional<kvtest::FileFault> fault;
+        bool triedOnce;  // else: once for each text
+    } cases[] = {
+        {"the file written", "Svenska/Kolvio VEV.trl", std::nullopt, false},
+        {"no language folder", "Suomi/Kolvio VEV.trl", std::nullopt, true},
+        {"a disk that takes no writes", "Svenska/Kolvio VEV.trl",
+         kvtest::FileFault{1, kvtest::FileFault::Mode::FromThenOn, EROFS, {}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = dir.file(QString::fromLatin1(c.file));
+        const auto writes = [&](int texts, int rounds) {
+            if (QFileInfo(file).dir().exists()) writeAll(file, "[frmKoe]\nTeksti 0=\n");
+            const kvtest::FaultedRun run = kvtest::runChildWithFileFault(
+                "lookUps", {file, QString::number(texts), QString::number(rounds)}, dir.path(), c.fault);
+            EXPECT_TRUE(run.finished) << run.errors.constData();
+            return run.calls.size();
+        };
+        const qsizetype once = writes(c.triedOnce ? 1 : 3, 1);
+        EXPECT_GT(once, 0);
+        EXPECT_EQ(writes(3, 100), once);
+        if (!c.fault && QFile::exists(file))
+            EXPECT_EQ(linesOf(file), QStringList({"[frmKoe]", "Teksti 0=", "Teksti 1=", "Teksti 2=", "Teksti 3="}));
+    }
 }
 
 TEST_F(TranslatorTest, EmptyTextAndNoFileLeaveEverythingAlone) {

@@ -28,6 +28,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstdio>
 #include <mutex>
 #include <thread>
 #include <tuple>
@@ -557,8 +558,20 @@ TEST(PdfInParts, APainterThatFailsOrStopsAnsweringLeavesItsPagesToTheProgram) {
 
 namespace {
 
+// How many work files of a PDF file this process still has open: a file
+// removed but open keeps its room on the disk taken.
+int openWorkFiles() {
+    int open = 0;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QFileInfo& fd : fds.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+        if (fd.symLinkTarget().contains(QLatin1String(".pdf.")) && fd.symLinkTarget().contains(QLatin1String(".kvtmp")))
+            ++open;
+    return open;
+}
+
 // Writes a report of args[1] pages over the file args[0], in parts when
-// args[2] says so. Prints "done", or "refused" when it was told it could not.
+// args[2] says so. Prints "done", or "refused" when it was told it could not,
+// then how many of its work files it still holds open ("open 0").
 KV_TEST_CHILD(pdfOverAnEarlierFile) {
     try {
         writePdf(longReport(args.value(1).toInt()), args.value(0), args.value(2) == QLatin1String("osissa"));
@@ -566,6 +579,7 @@ KV_TEST_CHILD(pdfOverAnEarlierFile) {
     } catch (const report::ReportError&) {
         std::puts("refused");
     }
+    std::printf("open %d\n", openWorkFiles());
     return 0;
 }
 
@@ -602,7 +616,7 @@ TEST(PdfWholeOrNothing, AKillAtAnyWritePointLeavesTheEarlierFileOrTheWholeNewOne
 // A disk that fails a call of the writing, once, twice or from then on:
 // the earlier file stays byte for byte unless the whole new one, one that a
 // reader takes without complaint, replaced it, and the writing says done
-// exactly then.
+// exactly then. Either way no work file of it is left open.
 TEST(PdfWholeOrNothing, AFailingDiskLeavesTheEarlierFileAndIsTold) {
     for (const auto& [how, pages, limit] : {std::tuple{"kerralla", 3, 40}, std::tuple{"osissa", 200, 8}}) {
         SCOPED_TRACE(how);
@@ -613,6 +627,7 @@ TEST(PdfWholeOrNothing, AFailingDiskLeavesTheEarlierFileAndIsTold) {
         const QStringList args{target, QString::number(pages), QString::fromLatin1(how)};
         const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("pdfOverAnEarlierFile", args, dir.path(), std::nullopt);
         ASSERT_EQ(clean.lines.value(0), "done") << clean.errors.constData();
+        EXPECT_EQ(clean.lines.value(1), "open 0");
         for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size(), limit)) {
             SCOPED_TRACE(fault.describe(clean.calls).toStdString());
             QFile f(target);
@@ -622,6 +637,8 @@ TEST(PdfWholeOrNothing, AFailingDiskLeavesTheEarlierFileAndIsTold) {
             ASSERT_TRUE(faulted.finished) << faulted.errors.constData();
             const bool replaced = bytesOf(target) != earlier;
             EXPECT_EQ(faulted.lines.value(0) == "done", replaced);
+            // Its work files are let go whether it was written or not.
+            EXPECT_EQ(faulted.lines.value(1), "open 0");
             if (replaced) {
                 EXPECT_TRUE(wholePdf(bytesOf(target), pages));
                 EXPECT_EQ(run(QStringLiteral("pdfinfo"), {target}).err.toStdString(), "");
