@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <QtEndian>
 #include <algorithm>
 #include <cerrno>
@@ -97,6 +98,27 @@ bool lookAtName(const QString& path, const QString& name, bool beside) {
     if (!S_ISREG(st.st_mode)) throw NotAFile(kindOf(st.st_mode), link, path, name);
     if (link && beside) throw ForeignSideFile(ForeignSideFile::Kind::Link, path, name);
     return true;
+}
+
+// The bytes of the older (Western) code page that the text path was read
+// from, when they are not UTF-8 and name something on the disk; nothing
+// otherwise.
+std::optional<QByteArray> olderCodePageName(const QString& path) {
+    QByteArray bytes;
+    QStringEncoder older("windows-1252");
+    if (older.isValid()) {
+        bytes = older(path);
+        if (older.hasError()) return std::nullopt;
+    } else {
+        for (const QChar c : path)
+            if (c.unicode() > 0xff) return std::nullopt;
+        bytes = path.toLatin1();
+    }
+    // Bytes that are UTF-8 come back whole through it; a name of them was
+    // looked at already.
+    struct stat st;
+    if (QString::fromUtf8(bytes).toUtf8() == bytes || lstat(bytes.constData(), &st) != 0) return std::nullopt;
+    return bytes;
 }
 
 // The longest path the engine takes, in bytes.
@@ -367,6 +389,12 @@ void lookAtNames(const QString& path) {
     // A name read from bytes that are not UTF-8 stands for no file; the
     // file it was read from is not found by it.
     if (path.contains(QChar::ReplacementCharacter) && lstat(n.constData(), &st) != 0) raise(err::PathNotUtf8, path);
+    // Nor does one that those bytes gave as text of the older code page (an
+    // older settings file holds them so).
+    if (lstat(n.constData(), &st) != 0 && errno == ENOENT) {
+        if (const std::optional<QByteArray> bytes = olderCodePageName(path))
+            raise(err::PathNotUtf8, QFile::decodeName(*bytes));
+    }
     const bool there = lookAtName(path, path, false);
     const QString book = enginePath(path);
     for (const QString& suffix : {kJournal, kWal, kShm}) {
