@@ -205,8 +205,20 @@ dao::Database openAssociationBook(frmMain& main, bool& pathChanged, std::optiona
             main.SetUnusableBook(core::DatabasePath);
             return {};
         case dao::err::UnrecognizedFormat:
+            // A file that is no book of the program (another program's
+            // database among them) is not damaged: no repair would make it
+            // a book. It is told as the engine names it, and left as it is.
+            core::ShowInfo(
+                core::TranslateStr(QStringLiteral("frmMain"), QStringLiteral("Tietokantaa ei avattu:")) + kCrLf +
+                QString::number(result.code) + QStringLiteral(": ") + result.text + kCrLf + kCrLf +
+                core::TranslateStr(QStringLiteral("frmMain"),
+                                   QStringLiteral("Tiedostoa ei korjattu, vaan se jätettiin ennalleen.")));
+            main.SetUnusableBook(core::DatabasePath);
+            return {};
         case dao::err::CannotOpenDatabase:
-            // Only a file the engine cannot read as a book counts as damaged.
+            // Only a book the engine has read whole and found damaged is
+            // repaired; a read or an open that failed is told as the
+            // system's error (the default below), and the book left as it is.
             // The repaired book is opened at once as any book is, so that
             // the run goes on with its layout and settings; a book that
             // could not be repaired, or that a repair could not make
@@ -284,7 +296,20 @@ void upgradeAndLoadSettings(frmMain& main, dao::Database& db, bool pathChanged) 
     step("an unfinished save of the settings", [&] { core::SettleUnfinishedSave(db); });
     step("loading the association's settings", [&] {
         const core::Settings before = core::CurrentSettings;
-        core::LoadDatabaseSettings(db);
+        try {
+            core::LoadDatabaseSettings(db);
+        } catch (...) {
+            // Settings that the system did not let be read (the disk stopped
+            // answering, say) are told by what stopped the read; the run
+            // goes on as with no book read. Any other failure is the book's
+            // own (an older layout the upgrade could not bring up to date).
+            if (!core::HasKnownCause(std::current_exception())) throw;
+            core::CurrentSettings = before;
+            core::ShowInfo(core::TranslateStr(QStringLiteral("frmMain"),
+                                              QStringLiteral("Kirjanpidon asetuksia ei voitu lukea:")) +
+                           kCrLf + core::ErrorText(std::current_exception()));
+            return;
+        }
         if (const std::optional<core::BrokenYear> broken = core::BrokenFinancialYear()) {
             // Nothing can be dated in such a year: the program goes on as
             // with no book read, and the settings window, which then reads
@@ -472,11 +497,12 @@ void frmMain::Load() {
         step("what the repair lost", [&] { TellWhatTheRepairLost(*repaired, db, QStringLiteral("frmMain")); });
     // 17. Later work reaches the book through the shared connection.
     step("closing the start-up connection", [&] { db.Close(); });
-    // 18. The demo book's notice.
-    step("demo notice", [] {
-        if (sys::GetWindowsVersion() != sys::kCurrentSystemVersion) return;
-        if (IsDemoDatabase(core::DatabasePath, sys::AppPath())) ui::Forms::show<frmDBHuomautus>(true);
-    });
+    // 18. The demo book's notice, when the start opened it.
+    if (opened)
+        step("demo notice", [] {
+            if (sys::GetWindowsVersion() != sys::kCurrentSystemVersion) return;
+            if (IsDemoDatabase(core::DatabasePath, sys::AppPath())) ui::Forms::show<frmDBHuomautus>(true);
+        });
 }
 
 void frmMain::ApplyReportMargins() { reports::ApplyReportMargins(); }

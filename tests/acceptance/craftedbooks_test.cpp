@@ -296,6 +296,12 @@ TEST_F(CraftedBooks, ABookTheProgramDidNotMakeIsRefusedByEveryCommandAndLeftAsIt
         {"a name that is not UTF-8", [](const QString&, const QString&) {},
          QStringLiteral("Tietokannan polussa on merkki, joka ei ole UTF-8-merkistöä"), false,
          [&](const QString& b) { return moved(b, "kirja\xe4.mdb"); }},
+        {"a name that is not UTF-8, as an older settings file reads it", [](const QString&, const QString&) {},
+         QStringLiteral("Tietokannan polussa on merkki, joka ei ole UTF-8-merkistöä"), false,
+         [&](const QString& b) {
+             moved(b, "kirja\xe4.mdb");
+             return QFileInfo(b).path() + QStringLiteral("/kirja\u00e4.mdb");
+         }},
     };
     app::RegisterOpeners();
     // The program in use works on a book of its own, in a folder of its own.

@@ -55,6 +55,53 @@ QByteArray fileBytes(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// Every file of a folder with what it holds.
+std::map<QString, QByteArray> filesIn(const QString& folder) {
+    std::map<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        files[name] = fileBytes(QDir(folder).filePath(name));
+    return files;
+}
+
+// Bytes at random, the same at each run.
+QByteArray randomBytes(qint64 size) {
+    QByteArray bytes(size, '\0');
+    QRandomGenerator random(7);
+    for (char& c : bytes) c = char(random.bounded(256));
+    return bytes;
+}
+
+// The book as a crash in the middle of a save leaves it: some pages of the
+// save written into it, and beside it the journal that holds them as they
+// were, which a read of the book plays back.
+void crashInASave(const QString& book) {
+    const QString folder = QFileInfo(book).path() + QStringLiteral("/tallennus");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString saving = folder + QStringLiteral("/kirja.mdb");
+    ASSERT_TRUE(QFile::copy(book, saving));
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(saving).constData(), &h), SQLITE_OK);
+    // A cache of two pages writes the save's pages into the file as it goes.
+    EXPECT_EQ(sqlite3_exec(h, "PRAGMA cache_size=2; BEGIN; UPDATE tl SET tlKuvaus = 'kesken'; "
+                              "UPDATE [to] SET toSelite = 'kesken'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_NE(fileBytes(saving), fileBytes(book));
+    ASSERT_TRUE(QFile::remove(book));
+    ASSERT_TRUE(QFile::copy(saving, book));
+    ASSERT_TRUE(QFile::copy(saving + QStringLiteral("-journal"), book + QStringLiteral("-journal")));
+    ASSERT_GT(QFileInfo(book + QStringLiteral("-journal")).size(), 0);
+    sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(h);
+    QDir(folder).removeRecursively();
+}
+
 // The accounts of a book, or the reason it cannot be read whole.
 QString accountsOf(const QString& path) {
     try {
@@ -309,6 +356,18 @@ TEST_F(StartupTest, MissingBookOffersTheDefaultUntilRefused) {
         EXPECT_FALSE(main.windowTitle().endsWith(QStringLiteral(" - ")));
         EXPECT_EQ(modalShown, QStringList({"frmSplash", "frmDBHuomautus"}));
     }
+    ui::Forms::destroyAll();
+    core::resetGlobals();
+    modalShown.clear();
+    {
+        // A demo book that does not open is not announced as opened.
+        writeFile(demoBook(), randomBytes(8192));
+        configure(demoBook());
+        ScriptedDialogs dialogs;
+        dialogs.expectMessage(QStringLiteral("3343"), Answer::OK);
+        startUp();
+        EXPECT_EQ(modalShown, QStringList({"frmSplash"}));
+    }
 }
 
 TEST_F(StartupTest, MissingDefaultBookRepeatsTheOffer) {
@@ -427,21 +486,46 @@ void addHeavySteps(const QString& book) {
                             "'CREATE TABLE kuorma (x TEXT CHECK (" + terms.join(" AND ") + "))' WHERE name = 'kuorma'");
 }
 
+// Another program's database, as that program leaves it: its own
+// application id in the header of a copy of a book, and, when cutShort, the
+// journal of a save it did not finish beside it.
+void anotherProgramsDatabase(const QString& book, bool cutShort) {
+    kvtest::runOnBook(book, "PRAGMA application_id = 1296649793");
+    if (cutShort) crashInASave(book);
+}
+
 // Books the start does not work on, each left exactly as it was with its
 // commands waiting for another book, and none repaired: one that carries a
 // trigger (which would run on every save), and, behind the check of the
 // layout, one whose check at opening makes more work than a book of its size
 // can need, and one whose long check the user cancels in the progress
-// window.
+// window; and files that are no book of the program, another program's
+// databases among them, told as such and never called damaged.
 TEST_F(StartupTest, ABookWithATriggerOrWhoseCheckIsStoppedIsLeftAsItWas) {
     const QString leftAsItWas = QStringLiteral("\r\nTietokanta jätettiin ennalleen:\r\n");
+    const QString notABook = QStringLiteral("Tietokantaa ei avattu:\r\n3343: Tiedosto '");
+    const QString notABookAfter = QStringLiteral("' ei ole tunnistettu tietokanta.\r\n\r\nTiedostoa ei korjattu, vaan "
+                                                 "se jätettiin ennalleen.");
     const struct {
         const char* name;
         std::function<void(const QString&)> make;
         bool cancel;
         bool layoutChecked;
         QString told;  // followed by the book's path
+        QString after = QString();  // and then by this
     } cases[] = {
+        {"bytes at random", [](const QString& b) { writeFile(b, randomBytes(8192)); }, false, true, notABook,
+         notABookAfter},
+        {"another program's database in write-ahead-log mode",
+         [](const QString& b) {
+             QFile::remove(b);
+             kvtest::runOnBook(b, "PRAGMA journal_mode=WAL; CREATE TABLE muistiinpanot (x TEXT)");
+         },
+         false, true, notABook, notABookAfter},
+        {"another program's database", [](const QString& b) { anotherProgramsDatabase(b, false); }, false, true,
+         notABook, notABookAfter},
+        {"another program's database with the journal of a save it did not finish",
+         [](const QString& b) { anotherProgramsDatabase(b, true); }, false, true, notABook, notABookAfter},
         {"a trigger", kvtest::addEntryTrigger, false, true,
          kvtest::foreignLayoutText({QStringLiteral("herätin vienti_poisto: CREATE TRIGGER vienti_poisto AFTER INSERT "
                                                    "ON vi BEGIN DELETE FROM vi WHERE viID <> NEW.viID; END")})},
@@ -469,7 +553,7 @@ TEST_F(StartupTest, ABookWithATriggerOrWhoseCheckIsStoppedIsLeftAsItWas) {
         const QString book = folder + QStringLiteral("/kirja.mdb");
         ASSERT_TRUE(QFile::copy(demoBook(), book));
         c.make(book);
-        const QByteArray before = fileBytes(book);
+        const std::map<QString, QByteArray> before = filesIn(folder);
         configure(book);
         // The user presses Cancel a moment after the window shows; how long
         // it takes from there to be answered is measured.
@@ -491,15 +575,14 @@ TEST_F(StartupTest, ABookWithATriggerOrWhoseCheckIsStoppedIsLeftAsItWas) {
             ScriptedDialogs dialogs;
             dialogs.expectMessage(c.told, Answer::OK);
             shell::frmMain& main = startUp();
-            EXPECT_EQ(dialogs.shown().value(0).text, c.told + book);
+            EXPECT_EQ(dialogs.shown().value(0).text, c.told + book + c.after);
             EXPECT_FALSE(main.cTositteet->isEnabled());
         }
         if (c.cancel) {
             EXPECT_TRUE(progressShown);
             EXPECT_LT(sinceShown.elapsed(), 1000);
         }
-        EXPECT_EQ(fileBytes(book), before);
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kirja.mdb")});
+        EXPECT_EQ(filesIn(folder), before);
         ui::Forms::destroyAll();
         core::resetGlobals();
     }
@@ -545,50 +628,6 @@ TEST_F(StartupTest, ABookWithATriggerOrWhoseCheckIsStoppedIsLeftAsItWas) {
         EXPECT_LT(shownAfter, 1000) << run.lines[2].toStdString();
         EXPECT_EQ(fileBytes(book), before);
     }
-}
-
-TEST_F(StartupTest, FileThatIsNoBookCannotBeRepairedAndIsKept) {
-    const QString book = tmp.file(QStringLiteral("roska.mdb"));
-    QByteArray noise(8192, '\0');
-    for (char& c : noise) c = char(QRandomGenerator::global()->bounded(256));
-    {
-        QFile f(book);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(noise);
-    }
-    configure(book);
-    ScriptedDialogs dialogs;
-    dialogs.expectMessage(QStringLiteral("yritän korjata tietokannan"), Answer::OK)
-        .expectMessage(QStringLiteral("Tietokannan korjaus ei onnistunut"), Answer::OK);
-    shell::frmMain& main = startUp();
-    EXPECT_TRUE(main.isVisible());
-    EXPECT_EQ(fileBytes(book), noise);
-    EXPECT_FALSE(QFile::exists(book + QStringLiteral("OLD")));
-    EXPECT_FALSE(QFile::exists(book + QStringLiteral("2")));
-}
-
-TEST_F(StartupTest, AnotherProgramsDatabaseIsTreatedAsAnUnreadableBookAndLeftAsItWas) {
-    // A database of another program, in write-ahead-log mode.
-    const QString book = tmp.file(QStringLiteral("muistio.mdb"));
-    {
-        sqlite3* h = nullptr;
-        ASSERT_EQ(sqlite3_open(QFile::encodeName(book).constData(), &h), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(h, "PRAGMA journal_mode=WAL; CREATE TABLE muistiinpanot (x TEXT);", nullptr, nullptr,
-                               nullptr),
-                  SQLITE_OK);
-        sqlite3_close(h);
-    }
-    const QByteArray before = fileBytes(book);
-    configure(book);
-    ScriptedDialogs dialogs;
-    dialogs.expectMessage(QStringLiteral("yritän korjata tietokannan"), Answer::OK)
-        .expectMessage(QStringLiteral("Tietokannan korjaus ei onnistunut"), Answer::OK);
-    shell::frmMain& main = startUp();
-    EXPECT_TRUE(main.isVisible());
-    EXPECT_EQ(main.windowTitle(), QStringLiteral("Kolvio VEV - "));
-    EXPECT_EQ(fileBytes(book), before);
-    const QStringList around = QDir(tmp.path()).entryList({QStringLiteral("muistio.*")}, QDir::Files | QDir::Hidden);
-    EXPECT_EQ(around, QStringList{QStringLiteral("muistio.mdb")});
 }
 
 // Runs SQL on a book as another program would, its definitions writable.
@@ -1293,14 +1332,6 @@ QString refusedText(const char* definition) {
            QString::fromUtf8(definition);
 }
 
-// Bytes at random, the same at each run.
-QByteArray randomBytes(qint64 size) {
-    QByteArray bytes(size, '\0');
-    QRandomGenerator random(7);
-    for (char& c : bytes) c = char(random.bounded(256));
-    return bytes;
-}
-
 // How many rows of each table a damage took.
 std::map<QString, qint64> lostRows(const RowsByKey& whole, const RowsByKey& readable) {
     std::map<QString, qint64> lost;
@@ -1337,31 +1368,6 @@ QString baseBookWithRowsOf(const kvtest::TempDir& tmp, const QString& demo) {
                table.toUtf8() + "\"; ";
     kvtest::runOnBook(book, sql + "DETACH DATABASE d");
     return book;
-}
-
-// The book as a crash in the middle of a save leaves it: some pages of the
-// save written into it, and beside it the journal that holds them as they
-// were, which a read of the book plays back.
-void crashInASave(const QString& book) {
-    const QString folder = QFileInfo(book).path() + QStringLiteral("/tallennus");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString saving = folder + QStringLiteral("/kirja.mdb");
-    ASSERT_TRUE(QFile::copy(book, saving));
-    sqlite3* h = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(saving).constData(), &h), SQLITE_OK);
-    // A cache of two pages writes the save's pages into the file as it goes.
-    EXPECT_EQ(sqlite3_exec(h, "PRAGMA cache_size=2; BEGIN; UPDATE tl SET tlKuvaus = 'kesken'; "
-                              "UPDATE [to] SET toSelite = 'kesken'",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    EXPECT_NE(fileBytes(saving), fileBytes(book));
-    ASSERT_TRUE(QFile::remove(book));
-    ASSERT_TRUE(QFile::copy(saving, book));
-    ASSERT_TRUE(QFile::copy(saving + QStringLiteral("-journal"), book + QStringLiteral("-journal")));
-    ASSERT_GT(QFileInfo(book + QStringLiteral("-journal")).size(), 0);
-    sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(h);
-    QDir(folder).removeRecursively();
 }
 
 // A copy of a book with the journal beside it played back, in a folder of
@@ -1648,13 +1654,15 @@ TEST_F(StartupTest, FailedUpgradeIsReportedWithItsStep) {
 
 // A sound book of the current layout on a disk that fails: every write
 // failing after the book is opened (a full disk, one gone read-only, a failing
-// one), or one read failing once. The start needs no write: the book opens
-// as it is and nothing is told; and it is never changed nor repaired.
-TEST_F(StartupTest, ASoundBookOpensUnchangedWhenTheDiskFailsAWriteOrOneRead) {
-    const QString folder = tmp.file(QStringLiteral("levy"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString book = QDir(folder).filePath(QStringLiteral("kirja.mdb"));
-    ASSERT_TRUE(QFile::rename(makeBook(), book));
+// one), or one read failing once; or an opening of a file refused, once or
+// from then on, as too many open files or a disk that does not answer
+// refuse it. The start needs no write: the book opens as it is and nothing
+// is told, or what stopped it is told as the system's error; and it is never
+// changed nor repaired, nor called damaged or another program's.
+TEST_F(StartupTest, ASoundBookOpensUnchangedWhenTheDiskFailsAWriteAReadOrAnOpening) {
+    const kvtest::RunBook disk(makeBook());
+    const QString folder = disk.folder(), book = disk.path();
+    disk.fresh();
     configure(book);
     const QByteArray before = fileBytes(book);
     // The engine opens the book for writing; nothing is written.
@@ -1663,21 +1671,48 @@ TEST_F(StartupTest, ASoundBookOpensUnchangedWhenTheDiskFailsAWriteOrOneRead) {
     const kvtest::FaultedRun reads =
         kvtest::runChildWithFileFault("startOnce", {app}, folder, std::nullopt, kvtest::FileCalls::Reads);
     ASSERT_GT(reads.calls.size(), 0) << reads.errors.constData();
+    const kvtest::FaultedRun opens =
+        kvtest::runChildWithFileFault("startOnce", {app}, folder, std::nullopt, kvtest::FileCalls::Opens);
+    ASSERT_GT(opens.calls.size(), 0) << opens.errors.constData();
     std::vector<std::pair<kvtest::FileFault, kvtest::FileCalls>> faults;
     for (int error : {ENOSPC, EROFS, EIO})
         faults.push_back({{2, kvtest::FileFault::Mode::FromThenOn, error}, kvtest::FileCalls::Writes});
     for (const kvtest::FileFault& f : kvtest::faultsOver(reads.calls.size(), 12, {EIO}))
         if (f.mode == kvtest::FileFault::Mode::Once) faults.push_back({f, kvtest::FileCalls::Reads});
+    // Each read of the first look at the file, before the engine reads it.
+    for (long call = 2; call <= 6; ++call)
+        faults.push_back({{call, kvtest::FileFault::Mode::Once, EIO}, kvtest::FileCalls::Reads});
+    for (const kvtest::FileFault& f : kvtest::faultsOver(opens.calls.size(), 40, {EMFILE, ENFILE, EIO, ENODEV}))
+        if (f.mode != kvtest::FileFault::Mode::Twice) faults.push_back({f, kvtest::FileCalls::Opens});
+    for (long call = 1; call <= opens.calls.size(); ++call)
+        faults.push_back(
+            {{call, kvtest::FileFault::Mode::Gone, call % 2 ? EIO : ENODEV, {}}, kvtest::FileCalls::Opens});
     for (const auto& [fault, kinds] : faults) {
-        SCOPED_TRACE(fault.describe(kinds == kvtest::FileCalls::Reads ? reads.calls : QStringList()).toStdString());
+        const QStringList& calls = kinds == kvtest::FileCalls::Reads ? reads.calls
+                                   : kinds == kvtest::FileCalls::Opens ? opens.calls
+                                                                       : QStringList();
+        SCOPED_TRACE(fault.describe(calls).toStdString());
+        disk.fresh();
         const kvtest::FaultedRun run = kvtest::runChildWithFileFault("startOnce", {app}, folder, fault, kinds);
         ASSERT_TRUE(run.finished) << run.errors.constData();
+        const QByteArray told = run.lines.join('\n');
         // A read that fails later than the opening may leave settings unread,
         // but never makes a sound book damaged.
         if (kinds == kvtest::FileCalls::Writes) {
-            EXPECT_TRUE(run.lines.join('\n') == "title: Kolvio VEV - kirja") << run.lines.join('\n').constData();
+            EXPECT_TRUE(told == "title: Kolvio VEV - kirja") << told.constData();
         }
-        EXPECT_FALSE(run.lines.join('\n').contains("vioittunut")) << run.lines.join('\n').constData();
+        for (const char* word :
+             {"vioittunut", "korjat", "korjaus", "varmuuskopio", "ei ole tunnistettu", "toinen tiedosto"})
+            EXPECT_FALSE(told.contains(word)) << told.constData();
+        // An opening refused is told by its cause; one refused once is
+        // opened again.
+        if (kinds == kvtest::FileCalls::Opens) {
+            const char* cause = fault.error == EMFILE || fault.error == ENFILE ? "liian monta avointa tiedostoa"
+                                                                              : "Levy ei vastaa";
+            EXPECT_TRUE(told == "title: Kolvio VEV - kirja" ||
+                        (fault.mode != kvtest::FileFault::Mode::Once && told.contains(cause)))
+                << told.constData();
+        }
         EXPECT_TRUE(fileBytes(book) == before);
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"kirja.mdb"});
     }

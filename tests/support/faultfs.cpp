@@ -18,6 +18,7 @@ const char* modeName(FileFault::Mode m) {
     case FileFault::Mode::Once: return "once";
     case FileFault::Mode::Twice: return "twice";
     case FileFault::Mode::FromThenOn: return "from";
+    case FileFault::Mode::Gone: return "gone";
     }
     return "once";
 }
@@ -29,6 +30,9 @@ QString errorName(int e) {
     case EROFS: return QStringLiteral("EROFS");
     case EDQUOT: return QStringLiteral("EDQUOT");
     case EACCES: return QStringLiteral("EACCES");
+    case EMFILE: return QStringLiteral("EMFILE");
+    case ENFILE: return QStringLiteral("ENFILE");
+    case ENODEV: return QStringLiteral("ENODEV");
     default: return QString::number(e);
     }
 }
@@ -37,9 +41,10 @@ QString errorName(int e) {
 
 QString FileFault::describe(const QStringList& calls) const {
     const QString what = call >= 1 && call <= calls.size() ? QStringLiteral(" (%1)").arg(calls[call - 1]) : QString();
-    const QString how = mode == Mode::Once    ? QStringLiteral("once")
-                        : mode == Mode::Twice ? QStringLiteral("twice")
-                                              : QStringLiteral("from then on");
+    const QString how = mode == Mode::Once         ? QStringLiteral("once")
+                        : mode == Mode::Twice      ? QStringLiteral("twice")
+                        : mode == Mode::FromThenOn ? QStringLiteral("from then on")
+                                                   : QStringLiteral("from then on, the disk gone");
     QString more;
     for (long n : also)
         more += QStringLiteral(", call %1%2 once").arg(n).arg(n >= 1 && n <= calls.size() ? QStringLiteral(" (%1)").arg(calls[n - 1]) : QString());
@@ -62,6 +67,7 @@ FaultedRun runChildWithFileFault(const char* name, const QStringList& args, cons
     env.insert(QStringLiteral("KV_FAULT_LOG"), log);
     env.insert(QStringLiteral("KV_FAULT_KINDS"), kinds == FileCalls::Writes  ? QStringLiteral("writes")
                                                  : kinds == FileCalls::Reads ? QStringLiteral("reads")
+                                                 : kinds == FileCalls::Opens ? QStringLiteral("opens")
                                                                              : QStringLiteral("all"));
     if (manner.changeTimeIsModificationTime) env.insert(QStringLiteral("KV_FAULT_CTIME"), QStringLiteral("mtime"));
     if (manner.readRate > 0) env.insert(QStringLiteral("KV_FAULT_RATE"), QString::number(manner.readRate));

@@ -24,7 +24,10 @@
 namespace kvtest {
 
 struct FileFault {
-    enum class Mode { Once, Twice, FromThenOn };
+    // Gone: from then on, as a disk that stopped answering (a stick pulled
+    // out, a share gone): every call on the folder's files fails, whether
+    // counted or not, looking at a file's state among them.
+    enum class Mode { Once, Twice, FromThenOn, Gone };
     long call = 1;  // the counted call that fails first, from 1
     Mode mode = Mode::Once;
     int error = EIO;  // EIO, ENOSPC, EROFS, ...
@@ -39,8 +42,8 @@ struct FileFault {
 // Which calls are counted (and may fail): those that change a file or a
 // name (opening for writing, writing, syncing, cutting, renaming, linking,
 // deleting, making folders, changing permissions), the reads of files, or
-// both.
-enum class FileCalls { Writes, Reads, All };
+// both; or every opening of a file, for reading or writing, alone.
+enum class FileCalls { Writes, Reads, All, Opens };
 
 struct FaultedRun : KilledRun {
     // The counted calls, in order, each "<call> <path>" (call is one of

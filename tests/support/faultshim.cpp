@@ -8,10 +8,16 @@
 //   KV_FAULT_KINDS  "writes" (default): the calls that change a file or a
 //                   name: opening for writing, writing, syncing, cutting,
 //                   renaming, linking, deleting, making folders, changing
-//                   permissions; "reads": the reads of files; "all": both
+//                   permissions; "reads": the reads of files; "all": both;
+//                   "opens": every opening of a file, for reading or
+//                   writing, and nothing else
 //   KV_FAULT_CALL   the counted call to fail, from 1 (none when unset)
-//   KV_FAULT_MODE   "once", "twice" (that call and the next) or "from"
-//                   (that call and every one after it)
+//   KV_FAULT_MODE   "once", "twice" (that call and the next), "from"
+//                   (that call and every one after it) or "gone" (as
+//                   "from", and from that call on every call on the
+//                   folder's files fails, counted or not, looking at a
+//                   file's state (stat, access) among them: a disk that
+//                   stopped answering)
 //   KV_FAULT_ERRNO  the error the failing calls give (a number)
 //   KV_FAULT_ALSO   further calls that fail once each ("12,30")
 //   KV_FAULT_LOG    a file outside the folder: every counted call is added
@@ -45,13 +51,13 @@
 
 namespace {
 
-enum class Kind { Write, Read };
+enum class Kind { Write, Read, Open };
 
 struct Config {
     std::string root;
-    bool writes = true, reads = false;
+    bool writes = true, reads = false, opens = false;
     long call = 0;
-    int mode = 0;  // 0 once, 1 twice, 2 from then on
+    int mode = 0;  // 0 once, 1 twice, 2 from then on, 3 gone
     int error = EIO;
     std::vector<long> also;
     int log = -1;
@@ -70,12 +76,16 @@ const Config& config() {
         if (const char* r = std::getenv("KV_FAULT_ROOT")) c.root = r;
         while (c.root.size() > 1 && c.root.back() == '/') c.root.pop_back();
         if (const char* k = std::getenv("KV_FAULT_KINDS")) {
-            c.writes = std::strcmp(k, "reads") != 0;
-            c.reads = std::strcmp(k, "writes") != 0;
+            c.opens = std::strcmp(k, "opens") == 0;
+            c.writes = !c.opens && std::strcmp(k, "reads") != 0;
+            c.reads = !c.opens && std::strcmp(k, "writes") != 0;
         }
         if (const char* n = std::getenv("KV_FAULT_CALL")) c.call = std::strtol(n, nullptr, 10);
         if (const char* m = std::getenv("KV_FAULT_MODE"))
-            c.mode = std::strcmp(m, "twice") == 0 ? 1 : std::strcmp(m, "from") == 0 ? 2 : 0;
+            c.mode = std::strcmp(m, "twice") == 0  ? 1
+                     : std::strcmp(m, "from") == 0 ? 2
+                     : std::strcmp(m, "gone") == 0 ? 3
+                                                   : 0;
         if (const char* e = std::getenv("KV_FAULT_ERRNO")) c.error = int(std::strtol(e, nullptr, 10));
         for (const char* a = std::getenv("KV_FAULT_ALSO"); a && *a;) {
             char* end = nullptr;
@@ -94,6 +104,8 @@ const Config& config() {
 }
 
 std::atomic<long> counted{0};
+// The disk has stopped answering ("gone"): every call on the folder fails.
+std::atomic<bool> gone{false};
 
 std::mutex& fdMutex() {
     static std::mutex m;
@@ -139,7 +151,12 @@ std::string pathOf(int fd) {
 // is then set).
 bool fails(Kind kind, const char* call, const std::string& path) {
     const Config& c = config();
-    if (!watched(path) || (kind == Kind::Write ? !c.writes : !c.reads)) return false;
+    if (gone && watched(path)) {
+        errno = c.error;
+        return true;
+    }
+    const bool watchedKind = kind == Kind::Write ? c.writes : kind == Kind::Read ? c.reads : c.opens;
+    if (!watched(path) || !watchedKind) return false;
     const long n = ++counted;
     if (c.log >= 0) {
         char line[4200];
@@ -148,8 +165,16 @@ bool fails(Kind kind, const char* call, const std::string& path) {
     }
     const bool hit = (c.call > 0 && (n == c.call || (c.mode == 1 && n == c.call + 1) || (c.mode == 2 && n > c.call))) ||
                      std::find(c.also.begin(), c.also.end(), n) != c.also.end();
+    if (c.mode == 3 && c.call > 0 && n >= c.call) gone = true;
     if (hit) errno = c.error;
     return hit;
+}
+
+// A look at a file's state on a disk that stopped answering: not counted.
+bool lookFails(int dirfd, const char* path) {
+    if (!gone || !watched(absolute(dirfd, path))) return false;
+    errno = config().error;
+    return true;
 }
 
 bool failsFd(Kind kind, const char* call, int fd) {
@@ -188,7 +213,7 @@ bool writesFile(int flags) { return (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TR
 
 int openCommon(const char* name, int dirfd, const char* path, int flags, mode_t mode) {
     const std::string abs = absolute(dirfd, path);
-    if (writesFile(flags) && fails(Kind::Write, name, abs)) return -1;
+    if (config().opens ? fails(Kind::Open, name, abs) : writesFile(flags) && fails(Kind::Write, name, abs)) return -1;
     const int fd = real<int (*)(int, const char*, int, ...)>("openat")(dirfd, path, flags, mode);
     remember(fd, abs);
     return fd;
@@ -384,6 +409,43 @@ int fchmod(int fd, mode_t mode) {
     return real<int (*)(int, mode_t)>("fchmod")(fd, mode);
 }
 
+int stat(const char* path, struct stat* st) {
+    if (lookFails(AT_FDCWD, path)) return -1;
+    return status(real<int (*)(const char*, struct stat*)>("stat")(path, st), st, absolute(AT_FDCWD, path));
+}
+int stat64(const char* path, struct stat64* st) {
+    if (lookFails(AT_FDCWD, path)) return -1;
+    return real<int (*)(const char*, struct stat64*)>("stat64")(path, st);
+}
+int lstat(const char* path, struct stat* st) {
+    if (lookFails(AT_FDCWD, path)) return -1;
+    return real<int (*)(const char*, struct stat*)>("lstat")(path, st);
+}
+int lstat64(const char* path, struct stat64* st) {
+    if (lookFails(AT_FDCWD, path)) return -1;
+    return real<int (*)(const char*, struct stat64*)>("lstat64")(path, st);
+}
+int fstatat(int dirfd, const char* path, struct stat* st, int flags) {
+    if (lookFails(dirfd, path)) return -1;
+    return real<int (*)(int, const char*, struct stat*, int)>("fstatat")(dirfd, path, st, flags);
+}
+int fstatat64(int dirfd, const char* path, struct stat64* st, int flags) {
+    if (lookFails(dirfd, path)) return -1;
+    return real<int (*)(int, const char*, struct stat64*, int)>("fstatat64")(dirfd, path, st, flags);
+}
+int statx(int dirfd, const char* path, int flags, unsigned mask, struct statx* st) {
+    if (lookFails(dirfd, path)) return -1;
+    return real<int (*)(int, const char*, int, unsigned, struct statx*)>("statx")(dirfd, path, flags, mask, st);
+}
+int access(const char* path, int mode) {
+    if (lookFails(AT_FDCWD, path)) return -1;
+    return real<int (*)(const char*, int)>("access")(path, mode);
+}
+int faccessat(int dirfd, const char* path, int mode, int flags) {
+    if (lookFails(dirfd, path)) return -1;
+    return real<int (*)(int, const char*, int, int)>("faccessat")(dirfd, path, mode, flags);
+}
+
 ssize_t read(int fd, void* buf, size_t n) {
     if (failsFd(Kind::Read, "read", fd)) return -1;
     const ssize_t got = real<ssize_t (*)(int, void*, size_t)>("read")(fd, buf, n);
@@ -403,9 +465,6 @@ ssize_t pread64(int fd, void* buf, size_t n, off64_t at) {
     return got;
 }
 
-int stat(const char* path, struct stat* st) {
-    return status(real<int (*)(const char*, struct stat*)>("stat")(path, st), st, absolute(AT_FDCWD, path));
-}
 int fstat(int fd, struct stat* st) { return status(real<int (*)(int, struct stat*)>("fstat")(fd, st), st, pathOf(fd)); }
 
 }  // extern "C"

@@ -51,6 +51,7 @@ bool HasKnownCause(std::exception_ptr error) {
         case dao::err::DiskFull:
         case dao::err::DiskError:
         case dao::err::DiskReadOnly:
+        case dao::err::TooManyOpenFiles:
         case dao::err::CommitOutcomeUnknown:
         case dao::err::StoredDespiteDiskError:
         case dao::err::TransactionEnded:

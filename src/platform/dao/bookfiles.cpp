@@ -9,11 +9,15 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <QtEndian>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace dao {
 
@@ -99,6 +103,27 @@ bool lookAtName(const QString& path, const QString& name, bool beside) {
     if (!S_ISREG(st.st_mode)) throw NotAFile(kindOf(st.st_mode), link, path, name);
     if (link && beside) throw ForeignSideFile(ForeignSideFile::Kind::Link, path, name);
     return true;
+}
+
+// The bytes of the older (Western) code page that the text path was read
+// from, when they are not UTF-8 and name something on the disk; nothing
+// otherwise.
+std::optional<QByteArray> olderCodePageName(const QString& path) {
+    QByteArray bytes;
+    QStringEncoder older("windows-1252");
+    if (older.isValid()) {
+        bytes = older(path);
+        if (older.hasError()) return std::nullopt;
+    } else {
+        for (const QChar c : path)
+            if (c.unicode() > 0xff) return std::nullopt;
+        bytes = path.toLatin1();
+    }
+    // Bytes that are UTF-8 come back whole through it; a name of them was
+    // looked at already.
+    struct stat st;
+    if (QString::fromUtf8(bytes).toUtf8() == bytes || lstat(bytes.constData(), &st) != 0) return std::nullopt;
+    return bytes;
 }
 
 // The longest path the engine takes, in bytes.
@@ -247,6 +272,31 @@ std::optional<BookCheck> judgeHeader(const QString& path, const QByteArray& head
     return std::nullopt;
 }
 
+// The first n bytes of the file at path (fewer when it is shorter). A file
+// that cannot be opened or read now says nothing of what it is: the
+// system's error is raised (too many open files, a disk that does not
+// answer), never a finding of the file.
+QByteArray firstBytes(const QString& path, qint64 n) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) raiseSystemError(errno, path);
+    QByteArray bytes(n, '\0');
+    qint64 got = 0;
+    while (got < n) {
+        const ssize_t r = ::pread(fd, bytes.data() + got, size_t(n - got), off_t(got));
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) {
+            const int error = errno;
+            ::close(fd);
+            raiseSystemError(error, path);
+        }
+        if (r == 0) break;
+        got += r;
+    }
+    ::close(fd);
+    bytes.truncate(got);
+    return bytes;
+}
+
 // Whether the file is a book of the program, found out without changing it
 // or any file beside it. Its header is read as it is and as it will be once
 // a journal beside it has been played back, and so are its definitions:
@@ -254,14 +304,7 @@ std::optional<BookCheck> judgeHeader(const QString& path, const QByteArray& head
 // journal is never played. Undecided when its definitions cannot be read
 // (the opening then finds it damaged, or asks again, confirmIsBook).
 BookCheck lookAtFile(const QString& path) {
-    QByteArray stored;
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) return BookCheck::Undecided;  // the open reports why
-        stored = f.read(100);
-        // A read the disk failed says nothing of what the file is.
-        if (stored.size() < 100 && f.size() >= 100) raise(err::DiskError, path);
-    }
+    const QByteArray stored = firstBytes(path, 100);
     quint32 id = 0;
     if (const auto judged = judgeHeader(path, stored, id)) return *judged;
     refuseSideFiles(path, stored);
@@ -351,6 +394,12 @@ void lookAtNames(const QString& path) {
     // A name read from bytes that are not UTF-8 stands for no file; the
     // file it was read from is not found by it.
     if (path.contains(QChar::ReplacementCharacter) && lstat(n.constData(), &st) != 0) raise(err::PathNotUtf8, path);
+    // Nor does one that those bytes gave as text of the older code page (an
+    // older settings file holds them so).
+    if (lstat(n.constData(), &st) != 0 && errno == ENOENT) {
+        if (const std::optional<QByteArray> bytes = olderCodePageName(path))
+            raise(err::PathNotUtf8, QFile::decodeName(*bytes));
+    }
     const bool there = lookAtName(path, path, false);
     const QString book = enginePath(path);
     for (const QString& suffix : {kJournal, kWal, kShm}) {
@@ -385,9 +434,14 @@ std::vector<SchemaRow> schemaOf(sqlite3* h) { return schemaRows(h).value_or(std:
 std::vector<SchemaRow> Database::schema() const { return schemaOf(impl().connection().db()); }
 
 bool Database::fileReplaced() const {
-    int moved = 0;
-    if (sqlite3_file_control(impl().connection().db(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK) return false;
-    return moved != 0;
+    const Connection& c = impl().connection();
+    if (c.replacedByAnother()) return true;
+    // A name that holds no file at all no longer names the book open either;
+    // one that cannot be looked at now (a disk that stopped answering)
+    // proves neither.
+    struct stat st;
+    return !c.canonicalPath().isEmpty() && ::stat(QFile::encodeName(c.canonicalPath()).constData(), &st) != 0 &&
+           (errno == ENOENT || errno == ENOTDIR);
 }
 
 }  // namespace dao

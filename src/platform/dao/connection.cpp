@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <atomic>
 #include <cerrno>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 #include <cmath>
@@ -26,7 +27,13 @@ std::int64_t nextSerial() {
 }  // namespace
 
 Connection::Connection(sqlite3* db, QString canonicalPath, bool readOnly)
-    : serial(nextSerial()), db_(db), path_(std::move(canonicalPath)), readOnly_(readOnly) {}
+    : serial(nextSerial()), db_(db), path_(std::move(canonicalPath)), readOnly_(readOnly) {
+    // The file the engine has open, as the system names it: the book's name
+    // is later proven to hold another file only against this.
+    struct stat st {};
+    if (!path_.isEmpty() && ::stat(QFile::encodeName(path_).constData(), &st) == 0)
+        fileId_ = {std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
+}
 
 Connection::~Connection() {
     for (auto& [sql, list] : freeStmts_)
@@ -178,15 +185,95 @@ Connection::Outcome Connection::outcomeOfWrite(std::optional<std::uint32_t> bega
 void Connection::failAtEndOfWrite(int rc, const QString& sql, jet::StatementKind kind,
                                   std::optional<std::uint32_t> began) {
     const int ext = sqlite3_extended_errcode(db_);
-    const int number = fileErrorNumber(ext ? ext : rc, sqlite3_system_errno(db_), path_);
+    const int sys = sqlite3_system_errno(db_);
+    const int number = fileErrorNumber(ext ? ext : rc, sys, path_);
     // Only a disk that failed can leave the outcome in doubt.
     if (number == 0 || number == err::BookReplaced) fail(rc, sql, kind);
     const Outcome outcome = outcomeOfWrite(began);
     if (outcome == Outcome::NotStored) fail(rc, sql, kind);
-    const QString cause = errorText(number, path_);
+    const QString cause = fileError(number, sys, path_).description();
     if (outcome == Outcome::Unknown) raise(err::CommitOutcomeUnknown, cause);
     lastChanges = sqlite3_changes(db_);
     raise(err::StoredDespiteDiskError, cause);
+}
+
+bool Connection::replacedByAnother() const {
+    struct stat st {};
+    if (!fileId_ || ::stat(QFile::encodeName(path_).constData(), &st) != 0) return false;
+    return std::pair{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)} != *fileId_;
+}
+
+void Connection::failMoved() const {
+    // The engine takes a name it cannot look at for a book moved away, as
+    // when the disk stops answering: the book is told replaced only when its
+    // name holds another file, and otherwise the system's own error is.
+    if (replacedByAnother()) raise(err::BookReplaced, path_);
+    struct stat st {};
+    if (::stat(QFile::encodeName(path_).constData(), &st) != 0) raiseSystemError(errno, path_);
+    // The name holds the very file open: the engine's look failed in passing.
+    raiseDiskError(path_);
+}
+
+namespace {
+
+// The words of a disk that does not answer (a device gone, a failing disk,
+// a share whose connection broke); "" for any other error of the system.
+QString notAnsweringWords(int sysErrno) {
+    switch (sysErrno) {
+    case EIO:
+        return QStringLiteral("luku- tai kirjoitusvirhe");
+    case ENODEV:
+    case ENXIO:
+    case ENOMEDIUM:
+        return QStringLiteral("laite ei ole käytettävissä");
+    case ETIMEDOUT:
+        return QStringLiteral("aikakatkaisu");
+    case ESTALE:
+        return QStringLiteral("verkkolevyn tiedosto ei ole enää käytettävissä");
+    case ENOTCONN:
+    case ECONNRESET:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+    case ENETUNREACH:
+        return QStringLiteral("yhteys levyyn on katkennut");
+    default:
+        return QString();
+    }
+}
+
+}  // namespace
+
+DaoError fileError(int number, int sysErrno, const QString& path) {
+    QString words = number == err::DiskError ? notAnsweringWords(sysErrno) : QString();
+    // The engine does not always keep what the system said of a call that
+    // failed: a disk that no longer answers is asked for the file once more.
+    struct stat st {};
+    if (number == err::DiskError && words.isEmpty() && !path.isEmpty() &&
+        ::stat(QFile::encodeName(path).constData(), &st) != 0)
+        words = notAnsweringWords(errno);
+    if (words.isEmpty()) return DaoError(number, errorText(number, path));
+    return DaoError(number, path.isEmpty() ? QStringLiteral("Levy ei vastaa: %1.").arg(words)
+                                           : QStringLiteral("Levy ei vastaa: %1 (%2).").arg(words, path));
+}
+
+void raiseFileError(int rc, int sysErrno, const QString& path) {
+    throw fileError(fileErrorNumber(rc, sysErrno, path), sysErrno, path);
+}
+
+void raiseDiskError(const QString& path) { throw fileError(err::DiskError, 0, path); }
+
+void raiseSystemError(int sysErrno, const QString& path) {
+    switch (sysErrno) {
+    case ENOENT:
+    case ENOTDIR:
+        raise(err::FileNotFound, path);
+    case EACCES:
+    case EPERM:
+        raise(err::NoPermission, path);
+    default:
+        raiseFileError(SQLITE_IOERR, sysErrno, path);
+    }
 }
 
 int fileErrorNumber(int rc, int sysErrno, const QString& book) {
@@ -205,6 +292,9 @@ int fileErrorNumber(int rc, int sysErrno, const QString& book) {
         return err::DiskFull;
     case EROFS:
         return err::DiskReadOnly;
+    case EMFILE:
+    case ENFILE:
+        return err::TooManyOpenFiles;
     default:
         break;
     }
@@ -302,15 +392,16 @@ void Connection::fail(int rc, const QString& context, jet::StatementKind kind) {
     case SQLITE_FULL:
     case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
+        if (code == SQLITE_READONLY_DBMOVED) failMoved();
         // The disk named by what it said: full, taking no writes, failing; a
         // file the engine could not open (its journal, say) is not taken for
         // a book that is not there.
-        raise(fileErrorNumber(code, sqlite3_system_errno(db_), path_), path_);
+        raiseFileError(code, sqlite3_system_errno(db_), path_);
     case SQLITE_CORRUPT:
         // The engine reports a read that the disk failed (EIO) as damage
         // found, in the same words: a book whose every page reads now, or
         // whose file the system cannot read whole, is not damaged.
-        if (code == SQLITE_CORRUPT && (quickCheck(db_) == SQLITE_OK || !readsWhole(path_))) raise(err::DiskError, path_);
+        if (code == SQLITE_CORRUPT && (quickCheck(db_) == SQLITE_OK || !readsWhole(path_))) raiseDiskError(path_);
         raise(err::CannotOpenDatabase, path_);
     case SQLITE_NOTADB:
         raise(err::UnrecognizedFormat, path_);

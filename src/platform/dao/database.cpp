@@ -11,12 +11,14 @@
 #include <QtEndian>
 #include <atomic>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <thread>
 #include <utility>
+#include <sys/stat.h>
 
 namespace dao {
 
@@ -57,7 +59,10 @@ void checkFile(const QString& path, bool readOnly) {
     if (path.isEmpty()) raise(err::FileNotFound, path);
     lookAtNames(path);
     const QFileInfo fi(path);
-    if (!fi.exists()) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        // A disk that does not answer is no path that leads nowhere.
+        if (errno != ENOENT && errno != ENOTDIR) raiseSystemError(errno, path);
         if (!fi.absoluteDir().exists()) raise(err::InvalidPath, path);
         raise(err::FileNotFound, path);
     }
@@ -79,7 +84,8 @@ void checkFile(const QString& path, bool readOnly) {
         raise(err::UnrecognizedFormat, path);
     case SQLITE_CORRUPT:
         // The engine names a read the disk failed damage: a file the system cannot read whole is the disk's.
-        raise(readsWhole(path) ? err::CannotOpenDatabase : err::DiskError, path);
+        if (!readsWhole(path)) raiseDiskError(path);
+        raise(err::CannotOpenDatabase, path);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         raise(err::FileInUse, path);
@@ -91,7 +97,7 @@ void checkFile(const QString& path, bool readOnly) {
     case SQLITE_IOERR:
     case SQLITE_FULL:
         // The file is there (checkFile): a failing, full or read-only disk is no damaged book nor one not found.
-        raise(fileErrorNumber(rc, sysErrno, path), path);
+        raiseFileError(rc, sysErrno, path);
     default:
         raise(err::CannotOpenDatabase, path);
     }
@@ -185,7 +191,7 @@ int diskErrorOf(const fso::Error& e) { return e.number() == 61 ? err::DiskFull :
         openFailure(rc, source);
     case SQLITE_FULL:
     case SQLITE_IOERR:
-        raise(fileErrorNumber(rc, sysErrno));
+        raiseFileError(rc, sysErrno, QString());
     default:
         throw DaoError(err::CompactionFailed,
                        errorText(err::CompactionFailed, source) + QStringLiteral(" (") + why + QStringLiteral(")"));
@@ -401,11 +407,14 @@ WorkWatchScope::~WorkWatchScope() { currentWatch() = std::move(previous_); }
 
 Database DBEngine::OpenDatabase(const QString& path, bool readOnly) {
     // A disk's passing error does not keep a sound book closed, nor makes it damaged: a page the disk failed to
-    // give once (read by the engine as damage where its definitions or a check needed it) is read again.
+    // give once (read by the engine as damage where its definitions or a check needed it) is read again, and a
+    // file the system could not open for the moment is opened again.
     try {
         return openDatabaseOnce(path, readOnly);
     } catch (const DaoError& e) {
-        if (e.number() != err::DiskError && e.number() != err::CannotOpenDatabase) throw;
+        if (e.number() != err::DiskError && e.number() != err::CannotOpenDatabase &&
+            e.number() != err::TooManyOpenFiles)
+            throw;
     }
     return openDatabaseOnce(path, readOnly);
 }
@@ -783,7 +792,7 @@ RepairReport DBEngine::RepairDatabase(const QString& path, const QString& target
         sqlite3_close_v2(src);
         if (!work.isEmpty()) removeWorkFile(work);
         bounded.raiseIfStopped(path);
-        if (!readsWhole(path)) raise(err::DiskError, path);  // no damage found where the disk gives no reads
+        if (!readsWhole(path)) raiseDiskError(path);  // no damage found where the disk gives no reads
         throw;
     }
     sqlite3_close_v2(src);
@@ -839,7 +848,7 @@ void DBEngine::CheckIntegrity(const QString& path) {
     if (!ok && !unread && !work.stopped()) ok = !(unread = !readsWhole(path)) && integrityOk(h, &fault, &unread);
     sqlite3_close_v2(h);
     work.raiseIfStopped(path);
-    if (unread) raise(err::DiskError, path);
+    if (unread) raiseDiskError(path);
     if (!ok)
         throw DaoError(err::CannotOpenDatabase,
                        QStringLiteral("Tietokanta '%1' on vioittunut: %2").arg(path, fault.simplified()));

@@ -280,7 +280,9 @@ public:
 
     // Whether another file has taken the name the book was opened under
     // (another program restored a copy over it, say) since it was opened:
-    // what this object reads and writes is then no longer the book.
+    // what this object reads and writes is then no longer the book. So is a
+    // name that holds no file at all now; a name that cannot be looked at now
+    // (a disk that stopped answering) is not.
     bool fileReplaced() const;
 
     // The book's contents as they stand now (see ContentStamp).

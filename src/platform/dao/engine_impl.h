@@ -104,6 +104,11 @@ public:
     // and kept until the schema changes (here or in another connection).
     const TableColumns& tableColumns(const QString& table);
 
+    // Whether the book's name now holds another file than the one this
+    // connection has open (another program restored a copy over it). A name
+    // that cannot be looked at (a disk that stopped answering) proves nothing.
+    bool replacedByAnother() const;
+
     // This connection among every one the process opens.
     const std::int64_t serial;
 
@@ -126,9 +131,14 @@ private:
     std::optional<std::uint32_t> changeCounter() const;
     [[noreturn]] void failAtEndOfWrite(int rc, const QString& sql, jet::StatementKind kind,
                                        std::optional<std::uint32_t> began);
+    // Raises what a write the engine refused as the book moved away is:
+    // BookReplaced when proven, or the system's error of the book's name.
+    [[noreturn]] void failMoved() const;
 
     sqlite3* db_;
     QString path_;
+    // The device and file number of the file opened (none when unknown).
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> fileId_;
     // The change counter when the open transaction took the write lock.
     std::optional<std::uint32_t> writeBegan_;
     bool readOnly_;
@@ -151,6 +161,18 @@ int fileErrorNumber(int rc, int sysErrno, const QString& book = QString());
 // number as the engine holds it, a text in quotes (its first characters),
 // or what kind of value it is (recordset.cpp).
 QString storedText(sqlite3_stmt* s, int col);
+// The error of that number for the file at path, in words that name what
+// the system said: a disk that does not answer (DiskError) as such.
+DaoError fileError(int number, int sysErrno, const QString& path);
+// Raises the error of a failing file call of the engine, named so.
+[[noreturn]] void raiseFileError(int rc, int sysErrno, const QString& path);
+// Raises DiskError for the file at path, named by what the system says of
+// the file now when it no longer answers.
+[[noreturn]] void raiseDiskError(const QString& path);
+// Raises the error of a failing call of the program's own on the file at
+// path (sysErrno the system's errno): a file not there, one not permitted,
+// or the disk's failure as fileErrorNumber names it.
+[[noreturn]] void raiseSystemError(int sysErrno, const QString& path);
 // Whether a line of the engine's integrity check names a page the disk
 // failed to read: that is no damage found.
 bool unreadPage(const QByteArray& line);
@@ -297,7 +319,9 @@ void lookAtNames(const QString& path);
 // back, read in place without playing it, nor taking any lock, nor writing
 // anything (recovered.cpp): a handle that only reads, or the first 100
 // bytes (none when the file is shorter). Without a journal to play, the
-// file as it is.
+// file as it is. A book or a journal that is there and cannot be opened or
+// read now is never read as something else: the handle is not opened, and
+// the header raises the system's error (raiseSystemError).
 int openAsRecovered(const QString& path, sqlite3** h);
 // The page size the engine reads from a book's header (its first bytes) as
 // it opens it, before any journal is played: its default when the header

@@ -85,6 +85,9 @@ QString errorText(int number, const QString& arg) {
         {err::ValueNotWritten, QStringLiteral("Kirjanpidossa on arvo, jota ohjelma ei kirjoita: %1")},
         {err::TransactionEnded,
          QStringLiteral("Tietokanta perui kesken olleen muutoksen aiemman virheen vuoksi. Muutosta ei tallennettu.")},
+        {err::TooManyOpenFiles,
+         QStringLiteral("Tiedostoa '%1' ei voitu avata: liian monta avointa tiedostoa. Sulje muita ohjelmia ja "
+                        "yritä uudelleen.")},
         {err::PathTooLong,
          QStringLiteral("Tietokannan polku on pidempi kuin tietokantaohjelma voi käsitellä (yli 512 tavua), eikä "
                         "tietokantaa avattu: %1")},

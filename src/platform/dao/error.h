@@ -76,6 +76,10 @@ constexpr int NotAFile = 3971;
 // A field of a book's header holds a value that the program's engine does
 // not write.
 constexpr int ForeignHeader = 3972;
+// The system has too many files open (this program's or the whole
+// system's limit): a file could not be opened now, and nothing of what it
+// holds is known.
+constexpr int TooManyOpenFiles = 3969;
 // A book's path that the engine cannot take: longer than its limit, or a
 // name that is not UTF-8.
 constexpr int PathTooLong = 3973;

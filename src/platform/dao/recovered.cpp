@@ -237,12 +237,18 @@ int openRegular(const char* name) {
     const int fd = open(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return -1;
     struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int error = fstat(fd, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : EINVAL;
+    if (error != 0) {
         close(fd);
+        errno = error;
         return -1;
     }
     return fd;
 }
+
+// The journal beside the book name, opened as openRegular opens it: -1 when
+// there is none (errno ENOENT), or when one there could not be opened.
+int openJournal(const char* name) { return openRegular((QByteArray(name) + "-journal").constData()); }
 
 sqlite3_vfs* engineVfs(sqlite3_vfs* self) { return static_cast<sqlite3_vfs*>(self->pAppData); }
 
@@ -256,7 +262,13 @@ int recoveredOpen(sqlite3_vfs* self, const char* name, sqlite3_file* f, int flag
     r->base.pMethods = nullptr;
     r->book = openRegular(name);
     if (r->book < 0) return SQLITE_CANTOPEN;
-    r->journal = openRegular((QByteArray(name) + "-journal").constData());
+    r->journal = openJournal(name);
+    // A journal that is there and cannot be opened would be played into
+    // the book: the book is not read without it.
+    if (r->journal < 0 && errno != ENOENT) {
+        close(r->book);
+        return SQLITE_CANTOPEN;
+    }
     r->playback = nullptr;
     if (r->journal >= 0) {
         auto* play = new Playback;
@@ -318,15 +330,24 @@ const char* recoveredVfs() {
 
 QByteArray headerAsRecovered(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
-    RecoveredFile r{{&kRecoveredMethods}, openRegular(name.constData()), openRegular((name + "-journal").constData()),
-                    nullptr};
+    RecoveredFile r{{&kRecoveredMethods}, openRegular(name.constData()), -1, nullptr};
+    if (r.book < 0) raiseSystemError(errno, path);
+    r.journal = openJournal(name.constData());
+    if (r.journal < 0 && errno != ENOENT) {
+        const int error = errno;
+        close(r.book);
+        raiseSystemError(error, path + QStringLiteral("-journal"));
+    }
     Playback play;
     if (r.journal >= 0 && readPlayback(r.journal, r.book, play)) r.playback = &play;
     QByteArray header(100, '\0');
-    const bool read = r.book >= 0 && recoveredRead(&r.base, header.data(), 100, 0) == SQLITE_OK;
-    if (r.book >= 0) close(r.book);
+    const int rc = recoveredRead(&r.base, header.data(), 100, 0);
+    const int error = errno;
+    close(r.book);
     if (r.journal >= 0) close(r.journal);
-    return read ? header : QByteArray();
+    if (rc == SQLITE_IOERR_SHORT_READ) return QByteArray();
+    if (rc != SQLITE_OK) raiseSystemError(error, path);
+    return header;
 }
 
 StaleJournal staleJournal(const QString& journal, qint64 bookPageSize) {

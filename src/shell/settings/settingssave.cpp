@@ -167,8 +167,9 @@ bool openBook(const QString& path, dao::Database& db, OnFailure onFailure, bool*
     case dao::err::WorkCancelled:
         core::ShowInfo(core::BookWorkStoppedText(code, core::BookWork::Check, path));
         break;
-    case dao::err::UnrecognizedFormat:
     case dao::err::CannotOpenDatabase:
+        // Only a book found damaged is repaired; a file that is no book of
+        // the program (UnrecognizedFormat) is told as such below.
         if (onFailure == OnFailure::Repair) {
             RepairDamagedBook(path, QStringLiteral("frmAsetukset"));
             break;

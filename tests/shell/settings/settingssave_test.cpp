@@ -873,21 +873,68 @@ TEST_F(SettingsSaveTest, BookThatCannotBeFoundStillRefusesABadDateOrMargin) {
     ui::Forms::unload(w);
 }
 
-TEST_F(SettingsSaveTest, DamagedBookIsRepairedAndTheSaveStopsThere) {
-    ScriptedDialogs dialogs;
-    shell::frmAsetukset& w = open();
-    w.chkVanhatMallit->click();
-    {
+// A book the save cannot open stops the save there, the settings as they
+// were: a damaged book is repaired; a file that is no book of the program is
+// told as such and left as it is, never repaired.
+TEST_F(SettingsSaveTest, ABookTheSaveCannotOpenStopsTheSave) {
+    // Noise over the accounts' first page, past its header.
+    auto damage = [this] {
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(book).constData(), &h), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(h,
+                           "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master "
+                           "WHERE name = 'tl'",
+                           -1, &st, nullptr);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        const qint64 page = sqlite3_column_int64(st, 0), size = sqlite3_column_int64(st, 1);
+        sqlite3_finalize(st);
+        sqlite3_close(h);
         QFile f(book);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(QByteArray(4096, 'x'));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.seek((page - 1) * size + 8));
+        f.write(QByteArray(int(size) - 8, 'x'));
+    };
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        QStringList told;  // the beginning of each message
+        bool leftAsItWas;
+    } cases[] = {
+        {"a damaged book", damage,
+         {QStringLiteral("Tietokanta on vioittunut"),
+          QStringLiteral("Vioittuneesta tietokannasta ei voitu lukea kaikkia rivejä.")},
+         false},
+        {"a file that is no book",
+         [this] {
+             QFile f(book);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write(QByteArray(4096, 'x'));
+         },
+         {QStringLiteral("Tietokannan avaaminen ei onnistunut:\r\nTiedosto '") + book +
+          QStringLiteral("' ei ole tunnistettu tietokanta.")},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedDialogs dialogs;
+        shell::frmAsetukset& w = open();
+        w.chkVanhatMallit->click();
+        c.make();
+        const QByteArray before = bookBytes();
+        const QDir folder(QFileInfo(book).path());
+        const QStringList files = folder.entryList(QDir::Files | QDir::Hidden);
+        for (const QString& told : c.told) dialogs.expectMessage(told, Answer::OK);
+        w.cTallenna->click();
+        EXPECT_FALSE(closed());
+        EXPECT_FALSE(core::VanhatMallit);
+        EXPECT_EQ(readIni(QStringLiteral("Database")), book);
+        for (int i = 0; i < c.told.size(); ++i) EXPECT_TRUE(dialogs.shown().value(i).text.startsWith(c.told[i]));
+        if (c.leftAsItWas) {
+            EXPECT_EQ(bookBytes(), before);
+            EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), files);
+        }
+        ui::Forms::unload(w);
     }
-    dialogs.expectMessage(QStringLiteral("Tietokanta on vioittunut"), Answer::OK)
-        .expectMessage(QStringLiteral("Tietokannan korjaus ei onnistunut."), Answer::OK);
-    w.cTallenna->click();
-    EXPECT_FALSE(closed());
-    EXPECT_FALSE(core::VanhatMallit);
-    EXPECT_EQ(readIni(QStringLiteral("Database")), book);
 }
 
 TEST_F(SettingsSaveTest, FailureHalfWayLeavesTheBookTheIniFileAndTheGlobalsAsTheyWere) {

@@ -79,7 +79,8 @@ KV_TEST_CHILD(saveAndCloseTheWindow) {
 
 // The disk failing at any call of the window's save and closing: the
 // voucher is in the book once with both of its entries, or not at all, and
-// what the user is told of it is true.
+// what the user is told of it is true. A disk that stops answering (a stick
+// pulled out) is told as such, never as another file in the book's place.
 TEST_F(VoucherWindowTest, AVoucherTheDiskFailsIsSavedOnceWholeOrToldNotSaved) {
     book();
     core::DBCon().SuljeDB();
@@ -87,7 +88,10 @@ TEST_F(VoucherWindowTest, AVoucherTheDiskFailsIsSavedOnceWholeOrToldNotSaved) {
     ASSERT_TRUE(QFile::copy(path, clean));
     const kvtest::FaultedRun first = kvtest::runChildWithFileFault("saveAndCloseTheWindow", {path}, dir.path(), std::nullopt);
     ASSERT_EQ(first.lines, QList<QByteArray>{"closed"}) << first.errors.constData();
-    for (const kvtest::FileFault& fault : kvtest::faultsOver(first.calls.size(), 30)) {
+    std::vector<kvtest::FileFault> faults = kvtest::faultsOver(first.calls.size(), 30);
+    for (long call = 1; call <= first.calls.size(); call += std::max<long>(1, first.calls.size() / 8))
+        faults.push_back({call, kvtest::FileFault::Mode::Gone, EIO, {}});
+    for (const kvtest::FileFault& fault : faults) {
         QFile::remove(path);
         ASSERT_TRUE(QFile::copy(clean, path));
         const kvtest::FaultedRun run = kvtest::runChildWithFileFault("saveAndCloseTheWindow", {path}, dir.path(), fault);
@@ -101,6 +105,10 @@ TEST_F(VoucherWindowTest, AVoucherTheDiskFailsIsSavedOnceWholeOrToldNotSaved) {
         // failed is written again as the window closes.)
         EXPECT_TRUE(all > 0 || told.contains("Komentoa ei voitu tehdä loppuun")) << told.constData();
         EXPECT_TRUE(all == 2 || !told.contains("tallennettiin kirjanpitoon")) << told.constData();
+        if (fault.mode == kvtest::FileFault::Mode::Gone) {
+            EXPECT_FALSE(told.contains("toinen tiedosto")) << told.constData();
+            EXPECT_TRUE(all > 0 || told.contains("Levy ei vastaa")) << told.constData();
+        }
         core::DBCon().SuljeDB();
     }
 }
