@@ -198,7 +198,7 @@ void frmBackup::cKopioi_Click() {
         QString why =
             core::BookWorkStoppedText(core::ErrorNumber(e).value_or(0), core::BookWork::Check, core::DatabasePath);
         if (why.isEmpty()) why = core::RefusedBookText(e);
-        lblVaihe3->setText(QStringLiteral("3. Kopiointi ei onnitunut: ") + (why.isEmpty() ? errorText(e) : why));
+        lblVaihe3->setText(QStringLiteral("3. Kopiointi ei onnistunut: ") + (why.isEmpty() ? errorText(e) : why));
         lblVaihe3->show();
     }
 }

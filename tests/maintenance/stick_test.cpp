@@ -302,7 +302,7 @@ TEST_F(Stick, ADamagedBookNeverReplacesTheDaysEarlierCopy) {
     auto& w = ui::Forms::show<frmBackup>();
     w.cEtsiMuistitikku->click();
     w.cKopioi->click();
-    EXPECT_TRUE(w.lblVaihe3->text().startsWith(QStringLiteral("3. Kopiointi ei onnitunut: 3049: Tietokanta '") + book +
+    EXPECT_TRUE(w.lblVaihe3->text().startsWith(QStringLiteral("3. Kopiointi ei onnistunut: 3049: Tietokanta '") + book +
                                                QStringLiteral("' on vioittunut: ")))
         << w.lblVaihe3->text().toStdString();
     EXPECT_TRUE(shown(w.lblVaihe3));
@@ -345,7 +345,7 @@ TEST_F(Stick, NoStickNoRoomOrNoBookOfferOnlyWhatCanBeDone) {
     // the copy may be tried again.
     ASSERT_TRUE(QDir(stickRoot).removeRecursively());
     w.cKopioi->click();
-    EXPECT_EQ(w.lblVaihe3->text(), QStringLiteral("3. Kopiointi ei onnitunut: 76: Path not found"));
+    EXPECT_EQ(w.lblVaihe3->text(), QStringLiteral("3. Kopiointi ei onnistunut: 76: Path not found"));
     EXPECT_TRUE(w.cKopioi->isEnabled());
     ui::Forms::unload(w);
 
