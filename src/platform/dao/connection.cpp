@@ -170,7 +170,7 @@ Connection::Outcome Connection::outcomeOfWrite(std::optional<std::uint32_t> bega
 void Connection::failAtEndOfWrite(int rc, const QString& sql, jet::StatementKind kind,
                                   std::optional<std::uint32_t> began) {
     const int ext = sqlite3_extended_errcode(db_);
-    const int number = fileErrorNumber(ext ? ext : rc, sqlite3_system_errno(db_), path_);
+    const int number = fileErrorNumber(ext ? ext : rc, systemErrno(db_), path_);
     // Only a disk that failed can leave the outcome in doubt.
     if (number == 0 || number == err::BookReplaced) fail(rc, sql, kind);
     const Outcome outcome = outcomeOfWrite(began);
@@ -179,6 +179,16 @@ void Connection::failAtEndOfWrite(int rc, const QString& sql, jet::StatementKind
     if (outcome == Outcome::Unknown) raise(err::CommitOutcomeUnknown, cause);
     lastChanges = sqlite3_changes(db_);
     raise(err::StoredDespiteDiskError, cause);
+}
+
+int systemErrno(sqlite3* db) {
+    const auto names = [](int e) { return e == ENOSPC || e == EDQUOT || e == EROFS || e == EIO; };
+    const int said = sqlite3_system_errno(db);
+    if (names(said)) return said;
+    int fileSaid = 0;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &fileSaid) == SQLITE_OK && names(fileSaid))
+        return fileSaid;
+    return said;
 }
 
 int fileErrorNumber(int rc, int sysErrno, const QString& book) {
@@ -297,7 +307,7 @@ void Connection::fail(int rc, const QString& context, jet::StatementKind kind) {
         // The disk named by what it said: full, taking no writes, failing; a
         // file the engine could not open (its journal, say) is not taken for
         // a book that is not there.
-        raise(fileErrorNumber(code, sqlite3_system_errno(db_), path_), path_);
+        raise(fileErrorNumber(code, systemErrno(db_), path_), path_);
     case SQLITE_CORRUPT:
         // The engine reports a read that the disk failed (EIO) as damage
         // found, in the same words: a book whose every page reads now, or

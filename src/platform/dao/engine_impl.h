@@ -146,6 +146,12 @@ private:
 // may not be opened (book: the book whose file or journal it was, when
 // known). 0 when rc is no failure of a file call.
 int fileErrorNumber(int rc, int sysErrno, const QString& book = QString());
+// What the system said of the last failure on db, for fileErrorNumber. The
+// engine reads the system's error number after its own clean-up, whose
+// later calls may have set it anew; where that number does not name the
+// disk's refusal, the number of the book's file's own last failed call
+// (what the disk said of the write that failed) is taken.
+int systemErrno(sqlite3* db);
 // Whether a line of the engine's integrity check names a page the disk
 // failed to read: that is no damage found.
 bool unreadPage(const QByteArray& line);
