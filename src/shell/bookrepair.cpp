@@ -50,23 +50,6 @@ QString secondNameOf(const QString& path, const QString& base) {
 // The file layer's number of a full disk.
 constexpr int kNoRoom = 61;
 
-// Whether the disk that holds path has no room now: a small file beside it
-// cannot be written whole. The file goes at once.
-bool noRoomBeside(const QString& path) {
-    const QString probe = fso::WorkFileNameBeside(path);
-    try {
-        fso::WriteFileWhole(probe, QByteArray(64 * 1024, '\0'));
-    } catch (const fso::Error& e) {
-        return e.number() == kNoRoom;
-    }
-    try {
-        fso::DeleteFile(probe);
-    } catch (const fso::Error&) {
-        // A work file left behind goes with the next clean-up of the folder.
-    }
-    return false;
-}
-
 // The engine's number of why a step of the repair of the book at path
 // failed: that of the engine's error, or for the file layer's, a full disk
 // or another disk error. A disk error the engine cannot tell apart (a
@@ -77,7 +60,7 @@ int causeOf(const std::exception& e, const QString& path) {
     if (const auto* dao = dynamic_cast<const dao::DaoError*>(&e)) cause = dao->number();
     if (const auto* file = dynamic_cast<const fso::Error*>(&e))
         cause = file->number() == kNoRoom ? dao::err::DiskFull : dao::err::DiskError;
-    if (cause == dao::err::DiskError && noRoomBeside(path)) cause = dao::err::DiskFull;
+    if (cause == dao::err::DiskError && fso::NoRoomBeside(path)) cause = dao::err::DiskFull;
     return cause;
 }
 

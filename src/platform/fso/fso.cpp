@@ -413,6 +413,22 @@ void WriteFileWhole(const QString& path, const QByteArray& bytes) {
 
 QString FileBehindLinks(const QString& path) { return fileBehindLinks(path); }
 
+bool NoRoomBeside(const QString& path) noexcept {
+    try {
+        WorkFile probe(path);
+        const QByteArray bytes(64 * 1024, '\0');
+        errno = 0;
+        if (probe.file.write(bytes) != bytes.size() || !probe.file.flush()) raiseErrno(errno ? errno : ENOSPC);
+        syncHandle(probe.file.handle(), probe.path);
+        return false;  // the probe goes with its work file
+    } catch (const Error& e) {
+        return e.number() == kDiskFull;
+    } catch (...) {
+        // Nothing told of the room: not known to be full.
+        return false;
+    }
+}
+
 void RenameFile(const QString& from, const QString& to) {
     const QFileInfo src(from);
     if (!src.exists() || src.isDir()) raise(err::FileNotFound);

@@ -114,6 +114,11 @@ void WriteFileWhole(const QString& path, const QByteArray& bytes);
 // yet). Raises 75 when the links go round.
 QString FileBehindLinks(const QString& path);
 
+// Whether the disk that holds path has no room now: a small work file
+// beside it cannot be written and synced for want of room. The work file
+// goes at once. False when it can, or fails for another reason.
+bool NoRoomBeside(const QString& path) noexcept;
+
 // True when the two paths name one and the same file (a second name of it,
 // or the same name); false otherwise and on any error.
 bool SameFile(const QString& a, const QString& b) noexcept;
