@@ -3,6 +3,7 @@
 #include "core/records/tosite.h"
 #include "core/settings.h"
 #include "core/ui/bookwork.h"
+#include "core/ui/commanderrors.h"
 #include "core/ui/helpers.h"
 #include "core/ui/translator.h"
 #include "platform/dao/database.h"
@@ -139,9 +140,10 @@ BookRepair RepairBook(const QString& path) {
     }
 
     // 3. The repaired copy takes the book's name in one step: the name never
-    // stands empty, whenever the program is stopped.
+    // stands empty, whenever the program is stopped. Once it has the name, a
+    // folder the disk did not sync is told with the repair.
     try {
-        fso::ReplaceFile(repaired, path);
+        fso::ReplaceFile(repaired, path, &r.unsynced);
     } catch (const std::exception& e) {
         qWarning("renaming %s: %s", qPrintable(repaired), e.what());
         r.result = BookRepair::Result::RepairedNotNamed;
@@ -270,6 +272,7 @@ std::optional<dao::RepairReport> RepairDamagedBook(const QString& path, const QS
                     .trimmed();
         break;
     }
+    if (r.unsynced) told << core::NotKnownOnDiskText(path, *r.unsynced);
     // What the repaired copy lacks is told whenever one was made.
     if (r.result != BookRepair::Result::NotRepaired) told << copyText(r.report, section);
     told.removeAll(QString());

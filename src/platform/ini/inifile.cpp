@@ -417,6 +417,7 @@ bool cIniFile::Write(const QString& value, const QString& key) { return Write({{
 
 bool cIniFile::Write(const QList<std::pair<QString, QString>>& keysAndValues) {
     lockRefused_ = false;
+    unsynced_.reset();
     if (path_.isEmpty() || keysAndValues.isEmpty()) return false;
     if (section_.contains(QLatin1Char('\n')) || section_.contains(QLatin1Char('\r'))) return false;
     for (const auto& kv : keysAndValues)
@@ -435,9 +436,10 @@ bool cIniFile::Write(const QList<std::pair<QString, QString>>& keysAndValues) {
     if (!next) return true;  // another copy stored them meanwhile
 
     // One replacement of the whole file, on the disk with its new name
-    // before the write returns.
+    // before the write returns, or told (Unsynced) when the disk failed the
+    // folder's sync once the file had the name.
     try {
-        fso::WriteFileWhole(path, next->serialize());
+        fso::WriteFileWhole(path, next->serialize(), &unsynced_);
     } catch (const fso::Error&) {
         return false;
     }

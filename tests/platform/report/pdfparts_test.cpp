@@ -558,13 +558,14 @@ TEST(PdfInParts, APainterThatFailsOrStopsAnsweringLeavesItsPagesToTheProgram) {
 namespace {
 
 // Writes a report of args[1] pages over the file args[0], in parts when
-// args[2] says so. Prints "done", or "refused" when it was told it could not.
+// args[2] says so. Prints "done", or "refused" and what it was told when it
+// could not.
 KV_TEST_CHILD(pdfOverAnEarlierFile) {
     try {
         writePdf(longReport(args.value(1).toInt()), args.value(0), args.value(2) == QLatin1String("osissa"));
         std::puts("done");
-    } catch (const report::ReportError&) {
-        std::puts("refused");
+    } catch (const report::ReportError& e) {
+        std::printf("refused %s\n", qPrintable(e.description()));
     }
     return 0;
 }
@@ -602,7 +603,8 @@ TEST(PdfWholeOrNothing, AKillAtAnyWritePointLeavesTheEarlierFileOrTheWholeNewOne
 // A disk that fails a call of the writing, once, twice or from then on:
 // the earlier file stays byte for byte unless the whole new one, one that a
 // reader takes without complaint, replaced it, and the writing says done
-// exactly then.
+// exactly then, or refuses as the disk failed the open or the sync of the
+// folder once the new file had the name.
 TEST(PdfWholeOrNothing, AFailingDiskLeavesTheEarlierFileAndIsTold) {
     for (const auto& [how, pages, limit] : {std::tuple{"kerralla", 3, 40}, std::tuple{"osissa", 200, 8}}) {
         SCOPED_TRACE(how);
@@ -621,7 +623,8 @@ TEST(PdfWholeOrNothing, AFailingDiskLeavesTheEarlierFileAndIsTold) {
             const kvtest::FaultedRun faulted = kvtest::runChildWithFileFault("pdfOverAnEarlierFile", args, dir.path(), fault);
             ASSERT_TRUE(faulted.finished) << faulted.errors.constData();
             const bool replaced = bytesOf(target) != earlier;
-            EXPECT_EQ(faulted.lines.value(0) == "done", replaced);
+            const QByteArray told = faulted.lines.value(0);
+            EXPECT_EQ(told == "done", replaced && !kvtest::FailedAFolder(faulted)) << told.constData();
             if (replaced) {
                 EXPECT_TRUE(wholePdf(bytesOf(target), pages));
                 EXPECT_EQ(run(QStringLiteral("pdfinfo"), {target}).err.toStdString(), "");
