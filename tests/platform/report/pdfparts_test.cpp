@@ -604,9 +604,10 @@ TEST(PdfWholeOrNothing, AKillAtAnyWritePointLeavesTheEarlierFileOrTheWholeNewOne
 // the earlier file stays byte for byte unless the whole new one, one that a
 // reader takes without complaint, replaced it, and the writing says done
 // exactly then, or refuses as the disk failed the open or the sync of the
-// folder once the new file had the name.
+// folder once the new file had the name. A disk that stays full is named
+// full.
 TEST(PdfWholeOrNothing, AFailingDiskLeavesTheEarlierFileAndIsTold) {
-    for (const auto& [how, pages, limit] : {std::tuple{"kerralla", 3, 40}, std::tuple{"osissa", 200, 8}}) {
+    for (const auto& [how, pages, limit] : {std::tuple{"kerralla", 3, 40}, std::tuple{"kerralla", 200, 8}, std::tuple{"osissa", 200, 8}}) {
         SCOPED_TRACE(how);
         kvtest::TempDir dir;
         const QString target = dir.file(QStringLiteral("raportti.pdf"));
@@ -625,6 +626,8 @@ TEST(PdfWholeOrNothing, AFailingDiskLeavesTheEarlierFileAndIsTold) {
             const bool replaced = bytesOf(target) != earlier;
             const QByteArray told = faulted.lines.value(0);
             EXPECT_EQ(told == "done", replaced && !kvtest::FailedAFolder(faulted)) << told.constData();
+            if (fault.error == ENOSPC && fault.mode == kvtest::FileFault::Mode::FromThenOn && told != "done")
+                EXPECT_TRUE(told.contains("levy on täynnä")) << told.constData();
             if (replaced) {
                 EXPECT_TRUE(wholePdf(bytesOf(target), pages));
                 EXPECT_EQ(run(QStringLiteral("pdfinfo"), {target}).err.toStdString(), "");
