@@ -224,7 +224,7 @@ TEST_F(NewDatabaseTest, AFailingDiskLeavesNoBookOrAWholeOneAndTellsWhich) {
         if (current) EXPECT_TRUE(isWhole);
         EXPECT_EQ(told.startsWith(made), current);
         // The command's calls follow the start's write of the ini file.
-        const qsizetype command = run.calls.indexOf(QRegularExpression(QStringLiteral("^mkdir ")));
+        const qsizetype command = run.calls.indexOf(QRegularExpression(QStringLiteral("mkdir .*")));
         if (command >= 0 && kvtest::FailedAFolder(run, command))
             EXPECT_TRUE(!current || told.contains(QStringLiteral("Levy ilmoitti lopuksi")));
         if (fault.error != ENOSPC) EXPECT_FALSE(told.contains(QStringLiteral("Disk full")));
