@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -49,7 +50,8 @@ KV_TEST_CHILD(fsoWrite) {
 // the rename, whose source then stays whole) or the whole new one, it is the
 // new one when the call said done and the earlier one when it refused,
 // unless the disk failed the open or the sync of the folder once the name
-// had moved: that is never told done without the disk's error. What else
+// had moved: that is never told done without the disk's error (a sync of a
+// folder that the file system says it cannot make excepted). What else
 // stays (a work file the disk would not let go) is a work file the next
 // clean-up removes.
 TEST(FsoFaults, ACopyAWholeWriteOrARenameIsWholeOrNotDoneWhateverCallFails) {
@@ -76,6 +78,10 @@ TEST(FsoFaults, ACopyAWholeWriteOrARenameIsWholeOrNotDoneWhateverCallFails) {
             kvtest::faultsOver(clean.calls.size(), 40,
                                rename ? std::vector<int>{EXDEV, EIO, ENOSPC, EROFS}
                                       : std::vector<int>{EIO, ENOSPC, EROFS, ENODEV, EMFILE});
+        // A file system that cannot sync a folder says so at each folder's sync.
+        for (qsizetype at = 0; at < clean.calls.size(); ++at)
+            if (clean.calls[at].startsWith(QLatin1String("syncdir ")))
+                faults.push_back({long(at) + 1, kvtest::FileFault::Mode::Once, EINVAL, {}});
         for (size_t i = 0; i < faults.size(); ++i) {
             kvtest::FileFault fault = faults[i];
             prepare();
@@ -84,7 +90,12 @@ TEST(FsoFaults, ACopyAWholeWriteOrARenameIsWholeOrNotDoneWhateverCallFails) {
             ASSERT_TRUE(run.finished) << run.errors.constData();
             const QByteArray now = readFile(target);
             const QByteArray told = run.lines.value(0);
-            const bool folderFailed = kvtest::FailedAFolder(run);
+            // A folder's sync that says EINVAL (a file system that cannot
+            // sync a folder) leaves the name as written as the sync would.
+            const bool folderFailed = std::any_of(run.failed.begin(), run.failed.end(), [&](qsizetype at) {
+                return run.calls[at].startsWith(QLatin1String("opendir ")) ||
+                       (run.calls[at].startsWith(QLatin1String("syncdir ")) && fault.error != EINVAL);
+            });
             EXPECT_TRUE(now == earlier || now == bytes) << now.size() << " bytes";
             if (told.startsWith("done")) EXPECT_EQ(now, bytes) << told.constData();
             else EXPECT_TRUE(now == earlier || folderFailed) << told.constData();
