@@ -607,7 +607,8 @@ TEST(PdfWholeOrNothing, AKillAtAnyWritePointLeavesTheEarlierFileOrTheWholeNewOne
 // folder once the new file had the name. A disk that stays full is named
 // full.
 TEST(PdfWholeOrNothing, AFailingDiskLeavesTheEarlierFileAndIsTold) {
-    for (const auto& [how, pages, limit] : {std::tuple{"kerralla", 3, 40}, std::tuple{"kerralla", 200, 8}, std::tuple{"osissa", 200, 8}}) {
+    for (const auto& [how, pages, limit] :
+         {std::tuple{"kerralla", 3, 40}, std::tuple{"kerralla", 200, 8}, std::tuple{"osissa", 200, 8}}) {
         SCOPED_TRACE(how);
         kvtest::TempDir dir;
         const QString target = dir.file(QStringLiteral("raportti.pdf"));
