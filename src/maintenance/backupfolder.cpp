@@ -43,6 +43,28 @@ bool isDefaultBackupFolder(const QString& folder) {
     return QDir::cleanPath(folder) == QDir::cleanPath(core::defaultBackupFolder());
 }
 
+// "number: text" of an error that the disk or the system gave (a failing,
+// read-only or gone disk, too many open files) or whose cause its own text
+// names; empty for one that the paths given may cause (a folder missing, no
+// permission), for which the user is sent to the settings.
+QString systemsRefusal(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const fso::Error& e) {
+        if (!e.bySystem()) return QString();
+    } catch (...) {
+        if (!core::HasKnownCause(error)) return QString();
+    }
+    return QString::number(core::ErrorNumber(error).value_or(0)) + QStringLiteral(": ") + core::ErrorText(error);
+}
+
+// What the restore tells when it is done but the disk failed the sync of
+// a folder at its end (the copy's, or the ini file's that takes it into
+// use); nothing when it did not.
+void tellRestoredButNotKnownOnDisk(const QString& file, const std::optional<fso::Error>& unsynced) {
+    if (unsynced) core::ShowInfo(core::NotKnownOnDiskText(file, *unsynced));
+}
+
 void copyFailed(const QString& target, std::exception_ptr error) {
     core::ShowCritical(core::TranslateStr(QStringLiteral("frmMain"),
                                           QStringLiteral("Palautettavan tietokannan kopiointi ei onnistunut:")) +
@@ -257,20 +279,25 @@ bool copyIntoBackupFolder(const QString& book, const QString& target) {
         letEventsRun();
         return true;
     } catch (...) {
-        // Any failure of the copy (no folder, no room, no rights): the book
-        // was not copied. A full disk is named as such, and the settings are
-        // not blamed for it; any other failure sends the user to check the
-        // folders.
+        // Any failure of the copy (no folder, no room, no rights, a folder
+        // whose new name the disk did not sync): the book was not copied. A
+        // full disk is named as such, and so is another error of the disk
+        // or the system; the settings are blamed only for what they may
+        // cause, and the user is sent to check the folders.
         letEventsRun();
         const bool full = core::ErrorNumber(std::current_exception()) == fso::err::DiskFull;
+        const QString refusal = systemsRefusal(std::current_exception());
         core::ShowCritical(
             core::TranslateStr(QStringLiteral("frmMain"), QStringLiteral("Tietokantaa ei voida kopioida ")) + u'\n' +
             core::TranslateStr(QStringLiteral("frmMain"), QStringLiteral("hakemistosta: ")) + book + u'\n' +
             core::TranslateStr(QStringLiteral("frmMain"), QStringLiteral("hakemistoon: ")) + target + QStringLiteral("\n\n") +
             (full ? core::TranslateStr(QStringLiteral("frmMain"),
                                        QStringLiteral("Varmistushakemiston levy on täynnä. Vapauta levytilaa!"))
-                  : core::TranslateStr(QStringLiteral("frmMain"),
-                                       QStringLiteral("Tarkista asetuksista tietokanta ja varmistushakemistot!"))) +
+             : !refusal.isEmpty()
+                 ? core::TranslateStr(QStringLiteral("frmMain"), QStringLiteral("Levy tai järjestelmä ilmoitti virheestä:")) +
+                       u' ' + refusal
+                 : core::TranslateStr(QStringLiteral("frmMain"),
+                                      QStringLiteral("Tarkista asetuksista tietokanta ja varmistushakemistot!"))) +
             u'\n' + core::TranslateStr(QStringLiteral("frmMain"), QStringLiteral("Yritä tämän jälkeen uudestaan.")));
         return false;
     }
@@ -312,28 +339,35 @@ bool compactBesideBook(const QString& book, const QString& temporary) {
     }
 }
 
+// A step of the backup that gives a file a name failed: what (translated),
+// and the disk's or the system's error when it was theirs.
+void renameFailed(const QString& what, std::exception_ptr error) {
+    const QString refusal = systemsRefusal(error);
+    core::ShowCritical(what + (refusal.isEmpty() ? QString() : u'\n' + refusal));
+}
+
 // Step 3: the book as it was is kept as X.md3, replacing the one of the
 // last backup. It gets the name as a second name (or a copy), so that the
 // book's own name never stands empty. False (told) when it could not be.
 bool keepBookAsItWas(const QString& book) {
     const QString old = CompanionPath(book, u'3');
-    bool kept = false;
+    std::exception_ptr failure;
     try {
         if (fso::FileExists(old)) {
             fso::DeleteFile(old);
             letEventsRun();
         }
         fso::LinkOrCopyFile(book, old);
-        kept = true;
     } catch (...) {
-        // The earlier book could not be kept beside the book: kept stays
-        // false, and the user is told.
+        // The earlier book could not be kept beside the book (or its second
+        // name is not known to be on the disk): the user is told.
+        failure = std::current_exception();
     }
     letEventsRun();
-    if (!kept)
-        core::ShowCritical(core::TranslateStr(QStringLiteral("frmMain"),
-                                              QStringLiteral("Tietokannan uudelleen nimeäminen ei onnistu.")));
-    return kept;
+    if (failure)
+        renameFailed(core::TranslateStr(QStringLiteral("frmMain"), QStringLiteral("Tietokannan uudelleen nimeäminen ei onnistu.")),
+                     failure);
+    return !failure;
 }
 
 }  // namespace
@@ -365,19 +399,23 @@ void mVarmistusClick() {
     if (!compactBesideBook(file, temporary) || !keepBookAsItWas(file)) return;
 
     // 4. The compacted copy takes the book's name in one step: the name holds
-    // the book as it was until it holds the compacted one.
+    // the book as it was until it holds the compacted one. Once it has the
+    // name, a folder the disk did not sync is told with the backup done.
+    std::optional<fso::Error> unsynced;
     try {
-        fso::ReplaceFile(temporary, file);
+        fso::ReplaceFile(temporary, file, &unsynced);
         letEventsRun();
     } catch (...) {
         // The book keeps its old contents under its name; the user is told.
         letEventsRun();
-        core::ShowCritical(core::TranslateStr(QStringLiteral("frmMain"),
-                                              QStringLiteral("Korjatun tietokannan uudelleen nimeäminen ei onnistu.")));
+        renameFailed(core::TranslateStr(QStringLiteral("frmMain"),
+                                        QStringLiteral("Korjatun tietokannan uudelleen nimeäminen ei onnistu.")),
+                     std::current_exception());
         return;
     }
     core::ShowInfo(core::TranslateStr(QStringLiteral("frmMain"),
-                                      QStringLiteral("Tietokannan varmuuskopiointi ja uudelleenjärjestely valmis.")));
+                                      QStringLiteral("Tietokannan varmuuskopiointi ja uudelleenjärjestely valmis.")) +
+                   (unsynced ? QStringLiteral("\n\n") + core::NotKnownOnDiskText(file, *unsynced) : QString()));
 }
 
 void mPalautusClick() {
@@ -405,6 +443,7 @@ void mPalautusClick() {
     QString target;
     // Whether the copy replaced the book in use, whatever the ini file says.
     bool replacedBookInUse = false;
+    std::optional<fso::Error> unsynced;
     for (bool done = false; !done;) {
         target = ui::Dialogs().saveFile(
             core::TranslateStr(QStringLiteral("frmMain"), QStringLiteral("Valitse palautettavan tietokannan kohde")),
@@ -413,7 +452,7 @@ void mPalautusClick() {
         proposal = target;
         if (sameFile(source, target)) break;  // the copy is where it should be already
         try {
-            RestoreBookCopy(source, target, false);
+            RestoreBookCopy(source, target, false, &unsynced);
             done = true;
         } catch (...) {
             if (core::ErrorNumber(std::current_exception()).value_or(0) != fso::err::FileAlreadyExists) {
@@ -426,7 +465,7 @@ void mPalautusClick() {
                 ui::Answer::Yes) {
                 try {
                     replacedBookInUse = fso::SameFile(target, core::DatabasePath);
-                    RestoreBookCopy(source, target, true);
+                    RestoreBookCopy(source, target, true, &unsynced);
                 } catch (...) {
                     // The copy could not replace the file: the user is told.
                     copyFailed(target, std::current_exception());
@@ -441,6 +480,9 @@ void mPalautusClick() {
         }
     }
 
+    // The copy is in place: a folder the disk did not sync at the end is told
+    // before it is offered for use.
+    tellRestoredButNotKnownOnDisk(target, unsynced);
     if (core::AskYesNo(core::TranslateStr(QStringLiteral("frmMain"), QStringLiteral("Otetaanko palautettu tietokanta käyttöön?"))) !=
         ui::Answer::Yes)
         return;
@@ -448,7 +490,10 @@ void mPalautusClick() {
     // be written, the book in use stays, and the user is told so. A copy
     // that took the place of the book in use is in use all the same.
     const QString previous = core::DatabasePath;
-    if (core::SaveDatabasePath(target)) return;
+    if (core::SaveDatabasePath(target)) {
+        tellRestoredButNotKnownOnDisk(core::IniFile().FileName(), core::IniFile().Unsynced());
+        return;
+    }
     core::DatabasePath = previous;
     core::ShowInfo(
         (replacedBookInUse

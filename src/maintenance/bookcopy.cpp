@@ -57,7 +57,7 @@ QString recoveredBeside(const QString& path, const QString& target) {
 
 }  // namespace
 
-void ReplaceBook(const QString& work, const QString& target) {
+void ReplaceBook(const QString& work, const QString& target, std::optional<fso::Error>* unsynced) {
     if (journalBeside(target)) {
         QString recovered;
         try {
@@ -75,7 +75,7 @@ void ReplaceBook(const QString& work, const QString& target) {
         const QString file = target + QLatin1String(side);
         if (fso::FileExists(file)) fso::DeleteFile(file);
     }
-    fso::ReplaceFile(work, target);
+    fso::ReplaceFile(work, target, unsynced);
 }
 
 void RecoverBook(const QString& path) {
@@ -106,7 +106,8 @@ void CopyBookAsRead(const QString& book, const QString& target) {
     }
 }
 
-void RestoreBookCopy(const QString& copy, const QString& target, bool overwrite) {
+void RestoreBookCopy(const QString& copy, const QString& target, bool overwrite,
+                     std::optional<fso::Error>* unsynced) {
     if (!overwrite && QFileInfo::exists(target))
         throw fso::Error(fso::err::FileAlreadyExists, QStringLiteral("File already exists"));
     if (!fso::FileExists(copy)) throw fso::Error(fso::err::FileNotFound, QStringLiteral("File not found"));
@@ -115,7 +116,7 @@ void RestoreBookCopy(const QString& copy, const QString& target, bool overwrite)
     dao::DBEngine::LookAtNames(target);
     const QString work = journalBeside(copy) ? recoveredBeside(copy, target) : copiedBeside(copy, target);
     try {
-        ReplaceBook(work, target);
+        ReplaceBook(work, target, unsynced);
     } catch (...) {
         removeWork(work);
         throw;

@@ -7,7 +7,10 @@
 // book, never a torn file, and nothing of a book replaced meets the book
 // that replaces it.
 
+#include "platform/fso/fso.h"
+
 #include <QString>
+#include <optional>
 
 namespace maintenance {
 
@@ -31,8 +34,10 @@ void CopyBookAsRead(const QString& book, const QString& target);
 // cannot be had, nothing. The copy and the files beside it are only read.
 // An existing target is replaced (as ReplaceBook does) only when overwrite
 // is set; otherwise fso::Error 58. What stands at the names of the copy or
-// the target that is no file (DBEngine::LookAtNames) is refused.
-void RestoreBookCopy(const QString& copy, const QString& target, bool overwrite);
+// the target that is no file (DBEngine::LookAtNames) is refused. The
+// folder's sync after the copy took target's name as fso::ReplaceFile's.
+void RestoreBookCopy(const QString& copy, const QString& target, bool overwrite,
+                     std::optional<fso::Error>* unsynced = nullptr);
 
 // Gives the whole, synced file work the name target in one step, with the
 // files beside the book it replaces: a journal left beside that book is
@@ -40,7 +45,8 @@ void RestoreBookCopy(const QString& copy, const QString& target, bool overwrite)
 // journal then has nothing left to change in it), and the journal, the
 // write-ahead log and the shared memory file go before work takes the
 // name. At every moment target names the earlier book as the engine reads
-// it, or the new one. Raises fso::Error.
-void ReplaceBook(const QString& work, const QString& target);
+// it, or the new one. Raises fso::Error; the folder's sync after work took
+// the name as fso::ReplaceFile's (one before it fails the call).
+void ReplaceBook(const QString& work, const QString& target, std::optional<fso::Error>* unsynced = nullptr);
 
 }  // namespace maintenance

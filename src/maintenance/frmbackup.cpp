@@ -198,7 +198,7 @@ void frmBackup::cKopioi_Click() {
         QString why =
             core::BookWorkStoppedText(core::ErrorNumber(e).value_or(0), core::BookWork::Check, core::DatabasePath);
         if (why.isEmpty()) why = core::RefusedBookText(e);
-        lblVaihe3->setText(QStringLiteral("3. Kopiointi ei onnitunut: ") + (why.isEmpty() ? errorText(e) : why));
+        lblVaihe3->setText(QStringLiteral("3. Kopiointi ei onnistunut: ") + (why.isEmpty() ? errorText(e) : why));
         lblVaihe3->show();
     }
 }
@@ -247,8 +247,13 @@ void frmBackup::cTiivista_Click() {
         if (compacted) {
             try {
                 // Whole or not at all: the book keeps its old contents when
-                // the copy cannot be completed.
-                fso::CopyFile(temporary, book, true);
+                // the copy cannot be completed. Once the compacted book has
+                // the name, a folder the disk did not sync is told with the
+                // step done.
+                std::optional<fso::Error> unsynced;
+                fso::CopyFile(temporary, book, true, &unsynced);
+                if (unsynced) lblVaihe5->setText(QStringLiteral("5. Tiivistys valmis") + u'\n' +
+                                                 core::NotKnownOnDiskText(book, *unsynced));
                 try {
                     fso::DeleteFile(temporary);
                 } catch (const fso::Error&) {

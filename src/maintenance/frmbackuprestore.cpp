@@ -24,12 +24,25 @@ namespace maintenance {
 
 namespace {
 
+// Whether error is a refusal of the file layer for the permissions, not
+// for a cause of the disk or the system that shares its number.
+bool permissionRefused(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const fso::Error& e) {
+        return e.number() == fso::err::PermissionDenied && !e.bySystem();
+    } catch (...) {
+        // Another layer's error names its own cause.
+        return false;
+    }
+}
+
 // "Virhe: ..." of the failure messages; permission problems get a word of
 // explanation.
 QString errorPart(std::exception_ptr error) {
     const int number = core::ErrorNumber(error).value_or(0);
     const QString numbered = QString::number(number) + QStringLiteral(": ") + core::ErrorText(error);
-    if (number == 70)
+    if (permissionRefused(error))
         return QStringLiteral("Virhe: Käyttöoikeudet puuttuvat tai tiedosto on jonkin muun ohjelman käytössä.") + u'\n' +
                numbered;
     return QStringLiteral("Virhe: ") + numbered;
@@ -134,6 +147,7 @@ void frmBackupRestore::cPalauta_Click() {
     bool replacedBookInUse = false;
     QString targetFolder;
     QString target;
+    std::optional<fso::Error> unsynced;
     try {
         core::DBCon().SuljeDB();
         const QString personal = sys::GetSpecialFolder(sys::kSpecialFolderPersonal);
@@ -151,11 +165,11 @@ void frmBackupRestore::cPalauta_Click() {
                                               "tiedosto varmuuskopiolla?") +
                                QStringLiteral("\n\n(") + target + u')') == ui::Answer::Yes) {
                 replacedBookInUse = fso::SameFile(target, core::DatabasePath);
-                RestoreBookCopy(source, target, true);
+                RestoreBookCopy(source, target, true, &unsynced);
                 restored = true;
             }
         } else {
-            RestoreBookCopy(source, target, true);
+            RestoreBookCopy(source, target, true, &unsynced);
             restored = true;
         }
     } catch (...) {
@@ -213,8 +227,14 @@ void frmBackupRestore::cPalauta_Click() {
         DisableRestoreSteps();
         return;
     }
+    // Done; a folder the disk did not sync at the end (the copy's, or the
+    // ini file's) is told with it.
+    QString notOnDisk;
+    if (unsynced) notOnDisk += QStringLiteral("\n\n") + core::NotKnownOnDiskText(target, *unsynced);
+    if (const auto& ini = core::IniFile().Unsynced())
+        notOnDisk += QStringLiteral("\n\n") + core::NotKnownOnDiskText(core::IniFile().FileName(), *ini);
     core::ShowInfo(QStringLiteral("Tietokantaa on vaihdettu. ") + core::AppTitle +
-                   QStringLiteral(" sammutetaan ja se tulee käynnistää uudestaan."));
+                   QStringLiteral(" sammutetaan ja se tulee käynnistää uudestaan.") + notOnDisk);
     EndProgramNow();
 }
 

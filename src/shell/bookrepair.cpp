@@ -3,6 +3,7 @@
 #include "core/records/tosite.h"
 #include "core/settings.h"
 #include "core/ui/bookwork.h"
+#include "core/ui/commanderrors.h"
 #include "core/ui/helpers.h"
 #include "core/ui/translator.h"
 #include "platform/dao/database.h"
@@ -50,23 +51,6 @@ QString secondNameOf(const QString& path, const QString& base) {
 // The file layer's number of a full disk.
 constexpr int kNoRoom = 61;
 
-// Whether the disk that holds path has no room now: a small file beside it
-// cannot be written whole. The file goes at once.
-bool noRoomBeside(const QString& path) {
-    const QString probe = fso::WorkFileNameBeside(path);
-    try {
-        fso::WriteFileWhole(probe, QByteArray(64 * 1024, '\0'));
-    } catch (const fso::Error& e) {
-        return e.number() == kNoRoom;
-    }
-    try {
-        fso::DeleteFile(probe);
-    } catch (const fso::Error&) {
-        // A work file left behind goes with the next clean-up of the folder.
-    }
-    return false;
-}
-
 // The engine's number of why a step of the repair of the book at path
 // failed: that of the engine's error, or for the file layer's, a full disk
 // or another disk error. A disk error the engine cannot tell apart (a
@@ -77,7 +61,7 @@ int causeOf(const std::exception& e, const QString& path) {
     if (const auto* dao = dynamic_cast<const dao::DaoError*>(&e)) cause = dao->number();
     if (const auto* file = dynamic_cast<const fso::Error*>(&e))
         cause = file->number() == kNoRoom ? dao::err::DiskFull : dao::err::DiskError;
-    if (cause == dao::err::DiskError && noRoomBeside(path)) cause = dao::err::DiskFull;
+    if (cause == dao::err::DiskError && fso::NoRoomBeside(path)) cause = dao::err::DiskFull;
     return cause;
 }
 
@@ -156,9 +140,10 @@ BookRepair RepairBook(const QString& path) {
     }
 
     // 3. The repaired copy takes the book's name in one step: the name never
-    // stands empty, whenever the program is stopped.
+    // stands empty, whenever the program is stopped. Once it has the name, a
+    // folder the disk did not sync is told with the repair.
     try {
-        fso::ReplaceFile(repaired, path);
+        fso::ReplaceFile(repaired, path, &r.unsynced);
     } catch (const std::exception& e) {
         qWarning("renaming %s: %s", qPrintable(repaired), e.what());
         r.result = BookRepair::Result::RepairedNotNamed;
@@ -287,6 +272,7 @@ std::optional<dao::RepairReport> RepairDamagedBook(const QString& path, const QS
                     .trimmed();
         break;
     }
+    if (r.unsynced) told << core::NotKnownOnDiskText(path, *r.unsynced);
     // What the repaired copy lacks is told whenever one was made.
     if (r.result != BookRepair::Result::NotRepaired) told << copyText(r.report, section);
     told.removeAll(QString());

@@ -21,6 +21,7 @@
 // one, and nothing of the user's is removed.
 
 #include "platform/dao/database.h"
+#include "platform/fso/fso.h"
 
 #include <QString>
 #include <optional>
@@ -53,6 +54,10 @@ struct BookRepair {
     // not even the damaged book's definitions could be read, another of the
     // engine's numbers; 0 when it finished (or it is not known).
     int failedBy = 0;
+    // The disk's error when the repaired copy took the book's name but the
+    // disk failed the sync of its folder: repaired, but the repair is not
+    // known to be on the disk. Nothing otherwise.
+    std::optional<fso::Error> unsynced;
 };
 
 // Repairs the damaged book at path as above. Shows nothing.

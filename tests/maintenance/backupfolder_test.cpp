@@ -79,11 +79,13 @@ KV_TEST_CHILD(folderBackupTold) {
     return 0;
 }
 
-// A restore's copy of args[0] over args[1]; prints "done" or "refused".
+// A restore's copy of args[0] over args[1]; prints "done" ("done, not on
+// the disk" when the disk failed the folder's sync at the end) or "refused".
 KV_TEST_CHILD(restoreCopy) {
     try {
-        maintenance::RestoreBookCopy(args.value(0), args.value(1), true);
-        std::puts("done");
+        std::optional<fso::Error> unsynced;
+        maintenance::RestoreBookCopy(args.value(0), args.value(1), true, &unsynced);
+        std::puts(unsynced ? "done, not on the disk" : "done");
     } catch (const std::exception&) {
         std::puts("refused");
     }
@@ -381,7 +383,9 @@ TEST_F(BackupFolder, AKillAtAnyWritePointLeavesTheBookWholeWithEverySave) {
 // Each call of the backup on the book's disk failing once, twice or from
 // then on (and once more at the last write of the faulted run): the book is
 // whole, and compacted exactly when the user is told the backup and the
-// compaction are done; otherwise it is byte for byte as it was.
+// compaction are done; otherwise it is byte for byte as it was. A folder
+// the disk failed to open or sync is never told done without the disk's
+// words, and the disk's failure never sends the user to the settings.
 TEST_F(BackupFolder, AFailingDiskLeavesTheBookWholeAndDoneIsSaidOnlyWhenDone) {
     const QString pristine = makeBook(QStringLiteral("Pankkitili"), QStringLiteral("alkuperainen.mdb"));
     addSlack(pristine);
@@ -406,8 +410,11 @@ TEST_F(BackupFolder, AFailingDiskLeavesTheBookWholeAndDoneIsSaidOnlyWhenDone) {
         ASSERT_TRUE(run.finished) << run.errors.constData();
         EXPECT_EQ(wholeBookWith(book, {"1910"}), QString());
         const bool compacted = bytesOf(book) != before;
-        EXPECT_EQ(run.lines.contains(done.toUtf8()), compacted) << run.lines.join(" | ").constData();
+        const QByteArray told = run.lines.join(" | ");
+        EXPECT_EQ(told.contains(done.toUtf8()), compacted) << told.constData();
         if (compacted) EXPECT_LT(QFileInfo(book).size(), before.size());
+        if (kvtest::FailedAFolder(run)) EXPECT_FALSE(run.lines.contains(done.toUtf8())) << told.constData();
+        EXPECT_FALSE(told.contains("Tarkista asetuksista")) << told.constData();
         const long lastWrite = long(run.calls.lastIndexOf(QRegularExpression(QStringLiteral("write .*")))) + 1;
         if (fault.also.empty() && fault.mode == kvtest::FileFault::Mode::Once && lastWrite > fault.call) {
             fault.also = {lastWrite};
@@ -675,7 +682,8 @@ TEST_F(RestoreFromCopy, ALookTheTemporaryFolderFailsRefusesTheCopy) {
 // failing once, twice or from then on: the book is the one it was, as the
 // engine reads it, or the whole restored copy as the engine reads that,
 // exactly when the copy said done, and then without the journal of the book
-// it was. The copy and its journal are only read.
+// it was. The copy and its journal are only read. A folder the disk failed
+// to open or sync once the copy had the name is told with the done.
 TEST_F(RestoreFromCopy, AFailingDiskLeavesTheBookItWasOrTheWholeRestoredOne) {
     for (const bool cut : {false, true}) {
         SCOPED_TRACE(cut ? "both cut" : "both whole");
@@ -697,7 +705,8 @@ TEST_F(RestoreFromCopy, AFailingDiskLeavesTheBookItWasOrTheWholeRestoredOne) {
             const kvtest::FaultedRun run = kvtest::runChildWithFileFault("restoreCopy", args, disk, fault);
             SCOPED_TRACE(fault.describe(clean.calls).toStdString());
             ASSERT_TRUE(run.finished) << run.errors.constData();
-            const bool restored = run.lines.value(0) == "done";
+            const bool restored = run.lines.value(0).startsWith("done");
+            EXPECT_EQ(run.lines.value(0) == "done, not on the disk", restored && kvtest::FailedAFolder(run));
             if (restored) EXPECT_FALSE(QFile::exists(target + QStringLiteral("-journal")));
             EXPECT_EQ(wholeBookWith(target, {"1910"}), QString());
             EXPECT_EQ(accountOf(target), restored ? QStringLiteral("Varmuuskopio") : QStringLiteral("Pankkitili"));

@@ -302,7 +302,7 @@ TEST_F(Stick, ADamagedBookNeverReplacesTheDaysEarlierCopy) {
     auto& w = ui::Forms::show<frmBackup>();
     w.cEtsiMuistitikku->click();
     w.cKopioi->click();
-    EXPECT_TRUE(w.lblVaihe3->text().startsWith(QStringLiteral("3. Kopiointi ei onnitunut: 3049: Tietokanta '") + book +
+    EXPECT_TRUE(w.lblVaihe3->text().startsWith(QStringLiteral("3. Kopiointi ei onnistunut: 3049: Tietokanta '") + book +
                                                QStringLiteral("' on vioittunut: ")))
         << w.lblVaihe3->text().toStdString();
     EXPECT_TRUE(shown(w.lblVaihe3));
@@ -345,7 +345,7 @@ TEST_F(Stick, NoStickNoRoomOrNoBookOfferOnlyWhatCanBeDone) {
     // the copy may be tried again.
     ASSERT_TRUE(QDir(stickRoot).removeRecursively());
     w.cKopioi->click();
-    EXPECT_EQ(w.lblVaihe3->text(), QStringLiteral("3. Kopiointi ei onnitunut: 76: Path not found"));
+    EXPECT_EQ(w.lblVaihe3->text(), QStringLiteral("3. Kopiointi ei onnistunut: 76: Path not found"));
     EXPECT_TRUE(w.cKopioi->isEnabled());
     ui::Forms::unload(w);
 
@@ -424,9 +424,12 @@ TEST_F(Stick, AFailedCompactionLeavesTheBookAsItWas) {
 // then on, through the window's copy and its compaction: the book is as it
 // was or the whole compacted book with the same rows, compacted exactly when
 // "Tiivistys valmis" is told; the day's copy on the stick is the earlier one
-// or the whole new one, the new one exactly when the copy is told done; a
-// disk that stays full is told full, and no other is; the check before the
-// copy never tells a read the disk failed as damage found.
+// or the whole new one, the new one when the copy is told done and the
+// earlier one when it is not, unless the disk failed the open or the sync of
+// the folder once the copy had the name; a folder the disk failed is never
+// told done without the disk's words; a disk that stays full is told full,
+// and no other is; the check before the copy never tells a read the disk
+// failed as damage found.
 TEST_F(Stick, AFailingDiskLeavesTheBookAndTheDaysCopyWholeAndDoneIsSaidOnlyWhenDone) {
     const QString pristine = makeBook(QStringLiteral("Pankkitili"), QStringLiteral("alkuperainen.mdb"));
     addSlack(pristine);
@@ -472,9 +475,13 @@ TEST_F(Stick, AFailingDiskLeavesTheBookAndTheDaysCopyWholeAndDoneIsSaidOnlyWhenD
                 EXPECT_LT(QFileInfo(book).size(), before.size());
                 ++compactions;
             }
-            EXPECT_EQ(run.lines.value(1) == compacted, bookCompacted);
+            EXPECT_EQ(run.lines.value(1).startsWith(compacted), bookCompacted);
             EXPECT_TRUE(bytesOf(copy) == earlierCopy || bytesOf(copy) == before);
-            EXPECT_EQ(run.lines.value(0) == copied, bytesOf(copy) == before);
+            const bool folderFailed = kvtest::FailedAFolder(run);
+            if (run.lines.value(0) == copied) EXPECT_EQ(bytesOf(copy), before);
+            else EXPECT_TRUE(bytesOf(copy) == earlierCopy || folderFailed);
+            // The step whose folder failed is the last one told.
+            if (folderFailed) EXPECT_TRUE(run.lines.last() != copied && run.lines.last() != compacted);
             // The book is whole: neither its opening nor its check tells a
             // page the disk failed to read as damage found.
             EXPECT_FALSE(told.contains(QStringLiteral("vioittunut")));

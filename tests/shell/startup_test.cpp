@@ -1069,8 +1069,10 @@ KV_TEST_CHILD(startupRepairTold) {
 // Each call of the repair failing once, twice or from then on, as a full
 // disk, a failing one or one gone read-only: the book's name holds the
 // damaged book as it was or the whole repaired one, a repair that did not
-// finish says why (a disk that stays full as full, no other disk so), and
-// none sends the user to a backup: the next repair makes the book whole.
+// finish says why (a disk that stays full as full, no other disk so), one
+// whose folder the disk failed to open or sync is not told done without the
+// disk's words, and none sends the user to a backup: the next repair makes
+// the book whole.
 TEST_F(StartupTest, ARepairTheDiskRefusesKeepsTheDamagedBookAndSaysWhy) {
     const QString accounts = QStringLiteral("1910 3000");
     const QString original = kvtest::makeCurrentBook(
@@ -1123,6 +1125,8 @@ TEST_F(StartupTest, ARepairTheDiskRefusesKeepsTheDamagedBookAndSaysWhy) {
                             fileBytes(book + QStringLiteral("2OLD")) == weeksAgo);
             const bool asItWas = fileBytes(book) == damaged;
             EXPECT_EQ(run.lines.value(0) == "korjattu", !asItWas);
+            if (kvtest::FailedAFolder(run) && !asItWas)
+                EXPECT_TRUE(told.contains(QStringLiteral("Levy ilmoitti lopuksi")));
             if (asItWas) {
                 ++unfinished;
                 if (fault.error == ENOSPC && fault.mode == kvtest::FileFault::Mode::FromThenOn)

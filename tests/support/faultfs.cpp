@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -49,6 +50,13 @@ QString FileFault::describe(const QStringList& calls) const {
     for (long n : also)
         more += QStringLiteral(", call %1%2 once").arg(n).arg(n >= 1 && n <= calls.size() ? QStringLiteral(" (%1)").arg(calls[n - 1]) : QString());
     return QStringLiteral("call %1%2 fails %3%4 with %5").arg(call).arg(what, how, more, errorName(error));
+}
+
+bool FailedAFolder(const FaultedRun& run, qsizetype from) {
+    return std::any_of(run.failed.begin(), run.failed.end(), [&](qsizetype at) {
+        const QString& c = run.calls[at];
+        return at >= from && (c.startsWith(QLatin1String("opendir ")) || c.startsWith(QLatin1String("syncdir ")));
+    });
 }
 
 FaultedRun runChildWithFileFault(const char* name, const QStringList& args, const QString& root,
@@ -101,7 +109,9 @@ FaultedRun runChildWithFileFault(const char* name, const QStringList& args, cons
     if (f.open(QIODevice::ReadOnly)) {
         for (const QByteArray& line : f.readAll().split('\n')) {
             const qsizetype space = line.indexOf(' ');
-            if (space > 0) run.calls << QString::fromUtf8(line.mid(space + 1));
+            if (space <= 0) continue;
+            run.calls << QString::fromUtf8(line.mid(space + 1));
+            if (line[space - 1] == '!') run.failed << run.calls.size() - 1;
         }
     }
     return run;

@@ -41,15 +41,18 @@ struct FileFault {
 
 // Which calls are counted (and may fail): those that change a file or a
 // name (opening for writing, writing, syncing, cutting, renaming, linking,
-// deleting, making folders, changing permissions), the reads of files, or
+// deleting, making folders, changing permissions, and opening and syncing a
+// folder opened as one to sync the names in it), the reads of files, or
 // both; or every opening of a file, for reading or writing, alone.
 enum class FileCalls { Writes, Reads, All, Opens };
 
 struct FaultedRun : KilledRun {
     // The counted calls, in order, each "<call> <path>" (call is one of
     // open, write, sync, truncate, allocate, rename, link, delete, mkdir,
-    // chmod, read).
+    // chmod, read, and opendir and syncdir of a folder opened as one).
     QStringList calls;
+    // Where among them the calls are that the fault made fail, in order.
+    QList<qsizetype> failed;
 };
 
 // How the disk under root behaves besides failing.
@@ -61,6 +64,14 @@ struct DiskManner {
     // Bytes a second the disk reads what is not in its cache (0: at once).
     long readRate = 0;
 };
+// Whether the fault failed, in run, the open or the sync of a folder opened
+// as one (the program's own, after it named a file in it): the name is then
+// not known to be on the disk, and the command that gave it may not be told
+// done without a word. (The database engine syncs a folder through a plain
+// open, and passes over a failure of that sync itself.) Only the calls from
+// the from-th on (from 0) are looked at: those of the command, after what
+// the run did before it.
+bool FailedAFolder(const FaultedRun& run, qsizetype from = 0);
 
 // Runs the registered child name with args; its calls on files under root
 // are counted, and fault, when given, applied. A child still running after

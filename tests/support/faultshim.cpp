@@ -8,7 +8,8 @@
 //   KV_FAULT_KINDS  "writes" (default): the calls that change a file or a
 //                   name: opening for writing, writing, syncing, cutting,
 //                   renaming, linking, deleting, making folders, changing
-//                   permissions; "reads": the reads of files; "all": both;
+//                   permissions, and opening a folder (O_DIRECTORY) and
+//                   syncing it; "reads": the reads of files; "all": both;
 //                   "opens": every opening of a file, for reading or
 //                   writing, and nothing else
 //   KV_FAULT_CALL   the counted call to fail, from 1 (none when unset)
@@ -21,7 +22,8 @@
 //   KV_FAULT_ERRNO  the error the failing calls give (a number)
 //   KV_FAULT_ALSO   further calls that fail once each ("12,30")
 //   KV_FAULT_LOG    a file outside the folder: every counted call is added
-//                   to it as a line "<n> <call> <path>"
+//                   to it as a line "<n> <call> <path>", "<n>! ..." for a
+//                   call made to fail
 //   KV_FAULT_CTIME  "mtime": the status of a watched file tells its
 //                   modification time as its change time, as a file system
 //                   that keeps no change time of its own does
@@ -115,6 +117,12 @@ std::unordered_map<int, std::string>& fdPaths() {
     static std::unordered_map<int, std::string> m;
     return m;
 }
+// The descriptors opened as folders (O_DIRECTORY), to sync what was named
+// in them.
+std::unordered_map<int, bool>& fdFolders() {
+    static std::unordered_map<int, bool> m;
+    return m;
+}
 
 // The absolute form of path as given (relative to the folder of dirfd or
 // the working folder); no link is followed.
@@ -158,14 +166,14 @@ bool fails(Kind kind, const char* call, const std::string& path) {
     const bool watchedKind = kind == Kind::Write ? c.writes : kind == Kind::Read ? c.reads : c.opens;
     if (!watched(path) || !watchedKind) return false;
     const long n = ++counted;
-    if (c.log >= 0) {
-        char line[4200];
-        const int len = std::snprintf(line, sizeof line, "%ld %s %s\n", n, call, path.c_str());
-        if (len > 0) (void)!real<ssize_t (*)(int, const void*, size_t)>("write")(c.log, line, size_t(std::min(len, int(sizeof line) - 1)));
-    }
     const bool hit = (c.call > 0 && (n == c.call || (c.mode == 1 && n == c.call + 1) || (c.mode == 2 && n > c.call))) ||
                      std::find(c.also.begin(), c.also.end(), n) != c.also.end();
     if (c.mode == 3 && c.call > 0 && n >= c.call) gone = true;
+    if (c.log >= 0) {
+        char line[4200];
+        const int len = std::snprintf(line, sizeof line, "%ld%s %s %s\n", n, hit ? "!" : "", call, path.c_str());
+        if (len > 0) (void)!real<ssize_t (*)(int, const void*, size_t)>("write")(c.log, line, size_t(std::min(len, int(sizeof line) - 1)));
+    }
     if (hit) errno = c.error;
     return hit;
 }
@@ -182,15 +190,23 @@ bool failsFd(Kind kind, const char* call, int fd) {
     return !path.empty() && fails(kind, call, path);
 }
 
-void remember(int fd, const std::string& path) {
+void remember(int fd, const std::string& path, bool folder) {
     if (fd < 0 || !watched(path)) return;
     const std::lock_guard<std::mutex> lock(fdMutex());
     fdPaths()[fd] = path;
+    fdFolders()[fd] = folder;
 }
 
 void forget(int fd) {
     const std::lock_guard<std::mutex> lock(fdMutex());
     fdPaths().erase(fd);
+    fdFolders().erase(fd);
+}
+
+bool openedAsFolder(int fd) {
+    const std::lock_guard<std::mutex> lock(fdMutex());
+    const auto it = fdFolders().find(fd);
+    return it != fdFolders().end() && it->second;
 }
 
 // A read of n bytes from the file on fd, on a disk that reads rate bytes a
@@ -211,11 +227,16 @@ int status(int rc, struct stat* st, const std::string& path) {
 
 bool writesFile(int flags) { return (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0; }
 
+// An open that writes a file is counted as "open", one of a folder (to sync
+// the names written into it) as "opendir".
 int openCommon(const char* name, int dirfd, const char* path, int flags, mode_t mode) {
     const std::string abs = absolute(dirfd, path);
-    if (config().opens ? fails(Kind::Open, name, abs) : writesFile(flags) && fails(Kind::Write, name, abs)) return -1;
+    const bool folder = (flags & O_DIRECTORY) != 0;
+    if (config().opens ? fails(Kind::Open, name, abs)
+                       : (writesFile(flags) || folder) && fails(Kind::Write, folder ? "opendir" : name, abs))
+        return -1;
     const int fd = real<int (*)(int, const char*, int, ...)>("openat")(dirfd, path, flags, mode);
-    remember(fd, abs);
+    remember(fd, abs, folder);
     return fd;
 }
 
@@ -309,12 +330,13 @@ ssize_t sendfile64(int out, int in, off64_t* at, size_t n) {
     return real<ssize_t (*)(int, int, off64_t*, size_t)>("sendfile64")(out, in, at, n);
 }
 
+// The sync of a folder opened as one is "syncdir".
 int fsync(int fd) {
-    if (failsFd(Kind::Write, "sync", fd)) return -1;
+    if (failsFd(Kind::Write, openedAsFolder(fd) ? "syncdir" : "sync", fd)) return -1;
     return real<int (*)(int)>("fsync")(fd);
 }
 int fdatasync(int fd) {
-    if (failsFd(Kind::Write, "sync", fd)) return -1;
+    if (failsFd(Kind::Write, openedAsFolder(fd) ? "syncdir" : "sync", fd)) return -1;
     return real<int (*)(int)>("fdatasync")(fd);
 }
 int ftruncate(int fd, off_t n) {

@@ -76,6 +76,13 @@ bool HasKnownCause(std::exception_ptr error) {
     }
 }
 
+QString NotKnownOnDiskText(const QString& path, const fso::Error& error) {
+    return TranslateStr(QStringLiteral("Yleiset"),
+                        QStringLiteral("Levy ilmoitti lopuksi virheestä, eikä ole varmaa, että tiedosto on tallessa "
+                                       "levyllä:")) +
+           u' ' + path + u'\n' + QString::number(error.number()) + QStringLiteral(": ") + error.description();
+}
+
 void ShowError(const QString& prefix, std::exception_ptr error, ui::Icon icon) {
     ui::Dialogs().messageBox(prefix + ErrorWithNumber(error), AppTitle, ui::Buttons::OK, icon);
 }

@@ -10,6 +10,7 @@
 // itself to tell more than that (which step failed, a message of its own)
 // reads the same number and text with ErrorNumber and ErrorText.
 
+#include "platform/fso/fso.h"
 #include "platform/ui/dialogs.h"
 
 #include <QString>
@@ -35,6 +36,11 @@ QString ErrorWithNumber(std::exception_ptr error);
 // the permissions, the bounds of the engine's work, a book or a value that
 // is not the program's): an expected event, not an unexpected failure.
 bool HasKnownCause(std::exception_ptr error);
+
+// What follows "done" when the last file of the command (path) took its
+// name but the disk failed the sync of its folder (error): the disk
+// reported an error at the end, and the file is not known to be on the disk.
+QString NotKnownOnDiskText(const QString& path, const fso::Error& error);
 
 // Shows error as prefix + ErrorWithNumber(error), titled AppTitle, with the
 // icon (OK button).

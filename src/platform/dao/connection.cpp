@@ -185,7 +185,7 @@ Connection::Outcome Connection::outcomeOfWrite(std::optional<std::uint32_t> bega
 void Connection::failAtEndOfWrite(int rc, const QString& sql, jet::StatementKind kind,
                                   std::optional<std::uint32_t> began) {
     const int ext = sqlite3_extended_errcode(db_);
-    const int sys = sqlite3_system_errno(db_);
+    const int sys = systemErrno(db_);
     const int number = fileErrorNumber(ext ? ext : rc, sys, path_);
     // Only a disk that failed can leave the outcome in doubt.
     if (number == 0 || number == err::BookReplaced) fail(rc, sql, kind);
@@ -274,6 +274,16 @@ void raiseSystemError(int sysErrno, const QString& path) {
     default:
         raiseFileError(SQLITE_IOERR, sysErrno, path);
     }
+}
+
+int systemErrno(sqlite3* db) {
+    const auto names = [](int e) { return e == ENOSPC || e == EDQUOT || e == EROFS || e == EIO; };
+    const int said = sqlite3_system_errno(db);
+    if (names(said)) return said;
+    int fileSaid = 0;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &fileSaid) == SQLITE_OK && names(fileSaid))
+        return fileSaid;
+    return said;
 }
 
 int fileErrorNumber(int rc, int sysErrno, const QString& book) {
@@ -396,7 +406,7 @@ void Connection::fail(int rc, const QString& context, jet::StatementKind kind) {
         // The disk named by what it said: full, taking no writes, failing; a
         // file the engine could not open (its journal, say) is not taken for
         // a book that is not there.
-        raiseFileError(code, sqlite3_system_errno(db_), path_);
+        raiseFileError(code, systemErrno(db_), path_);
     case SQLITE_CORRUPT:
         // The engine reports a read that the disk failed (EIO) as damage
         // found, in the same words: a book whose every page reads now, or

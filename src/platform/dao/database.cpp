@@ -563,8 +563,15 @@ void DBEngine::CompactDatabase(const QString& source, const QString& target) {
     const int sysErrno = sqlite3_system_errno(h);
     sqlite3_close_v2(h);
     if (rc != SQLITE_OK) {
+        // The engine opens the work file, made writable just before, for
+        // reading only when the disk refused to open it for writing: that
+        // is the disk's refusal, named as the disk stands now.
+        const int refusal = (rc & 0xff) != SQLITE_READONLY ? 0
+                            : fso::NoRoomBeside(tmp)       ? int(err::DiskFull)
+                                                           : writeRefusalNumber(tmp);
         removeWorkFile(tmp);
         work.raiseIfStopped(source);
+        if (refusal) raise(refusal, tmp);
         compactionFailure(rc, sysErrno, source, why);
     }
     // The copy must be whole, and on the disk, before it takes the target's name.

@@ -173,6 +173,12 @@ DaoError fileError(int number, int sysErrno, const QString& path);
 // path (sysErrno the system's errno): a file not there, one not permitted,
 // or the disk's failure as fileErrorNumber names it.
 [[noreturn]] void raiseSystemError(int sysErrno, const QString& path);
+// What the system said of the last failure on db, for fileErrorNumber. The
+// engine reads the system's error number after its own clean-up, whose
+// later calls may have set it anew; where that number does not name the
+// disk's refusal, the number of the book's file's own last failed call
+// (what the disk said of the write that failed) is taken.
+int systemErrno(sqlite3* db);
 // Whether a line of the engine's integrity check names a page the disk
 // failed to read: that is no damage found.
 bool unreadPage(const QByteArray& line);

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <mutex>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,15 +53,25 @@ int numberForErrno(int e) {
 }
 
 // A failed system call's error, named by what the system said: a disk
-// gone read-only or a failing one is told as such, not only by the number
-// it shares with a missing permission or any other access error.
-[[noreturn]] void raiseErrno(int e) {
+// gone read-only, a failing one, a device gone or too many open files is
+// told as such, not only by the number it shares with a missing permission
+// or any other access error.
+Error errnoError(int e) {
     const int number = numberForErrno(e);
     QString text = describe(number);
-    if (e == EROFS) text += QStringLiteral(" (read-only file system)");
-    else if (e == EIO) text += QStringLiteral(" (input/output error)");
-    throw Error(number, text);
+    switch (e) {
+    case EROFS: text += QStringLiteral(" (read-only file system)"); break;
+    case EIO: text += QStringLiteral(" (input/output error)"); break;
+    case ENODEV:
+    case ENXIO: text += QStringLiteral(" (no such device)"); break;
+    case EMFILE:
+    case ENFILE: text += QStringLiteral(" (too many open files)"); break;
+    default: break;
+    }
+    return Error(number, text, e);
 }
+
+[[noreturn]] void raiseErrno(int e) { throw errnoError(e); }
 
 QString parentOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 
@@ -126,15 +137,25 @@ void syncHandle(int fd, const QString& path) {
     if (::fsync(fd) != 0) raiseErrno(errno);
 }
 
-// A new name in a folder is on the disk only when the folder is. Some file
-// systems cannot sync a folder; the file itself was synced already.
-void syncFolderOf(const QString& path) {
+// A new name in a folder is on the disk only when the folder is. A file
+// system that cannot sync a folder at all says so (EINVAL), and the name is
+// taken as written; any other failure to open or sync the folder leaves the
+// name in place but not known to be on the disk: its error is handed to
+// unsynced when the caller gave one, and raised otherwise.
+void syncFolderOf(const QString& path, std::optional<Error>* unsynced = nullptr) {
     const QString folder = parentOf(path);
+    int failure = 0;
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    WritePoint("sync", folder);
-    ::fsync(fd);
-    ::close(fd);
+    if (fd < 0) {
+        failure = errno;
+    } else {
+        WritePoint("sync", folder);
+        if (::fsync(fd) != 0 && errno != EINVAL) failure = errno;
+        ::close(fd);
+    }
+    if (failure == 0) return;
+    if (!unsynced) raiseErrno(failure);
+    *unsynced = errnoError(failure);
 }
 
 // ---- the holds on work files
@@ -300,8 +321,8 @@ struct WorkFile {
     WorkFile& operator=(const WorkFile&) = delete;
 
     // Writes the file to the disk and gives it target's name in one step;
-    // write point step names the step.
-    void commitAs(const QString& target, const char* step) {
+    // write point step names the step. The folder's sync as syncFolderOf.
+    void commitAs(const QString& target, const char* step, std::optional<Error>* unsynced) {
         syncHandle(file.handle(), path);
         file.close();
         WritePoint(step, target);
@@ -310,7 +331,7 @@ struct WorkFile {
         if (std::rename(from.constData(), to.constData()) != 0) raiseErrno(errno);
         renamed = true;
         holds().moved(path, target);
-        syncFolderOf(target);
+        syncFolderOf(target, unsynced);
     }
 
     void discard() {
@@ -330,6 +351,22 @@ WritePointHook& writePointHook() {
 }
 
 }  // namespace
+
+bool Error::bySystem() const noexcept {
+    switch (systemError_) {
+    case 0:
+    case ENOENT:
+    case ENOTDIR:
+    case EISDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+    case EEXIST:
+    case EACCES:
+    case EPERM:
+    case EXDEV: return false;
+    default: return true;
+    }
+}
 
 void WritePoint(const char* step, const QString& path) {
     if (writePointHook()) writePointHook()(step, path);
@@ -377,7 +414,7 @@ qint64 FileSize(const QString& path) {
     return QFileInfo(path).size();
 }
 
-void CopyFile(const QString& source, const QString& target, bool overwrite) {
+void CopyFile(const QString& source, const QString& target, bool overwrite, std::optional<Error>* unsynced) {
     if (!FileExists(source)) raise(err::FileNotFound);
     const QFileInfo targetInfo(target);
     if (targetInfo.isDir()) raise(err::PermissionDenied);
@@ -388,7 +425,8 @@ void CopyFile(const QString& source, const QString& target, bool overwrite) {
     }
 
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) raise(err::PermissionDenied);
+    errno = 0;
+    if (!in.open(QIODevice::ReadOnly)) raiseErrno(errno ? errno : EACCES);
 
     // Write beside the target and rename over it at the end, so that the
     // target is either the old file or the whole new copy. The copy is on
@@ -397,8 +435,9 @@ void CopyFile(const QString& source, const QString& target, bool overwrite) {
     WorkFile out(target);
     QByteArray buffer(1 << 20, Qt::Uninitialized);
     for (;;) {
+        errno = 0;
         const qint64 n = in.read(buffer.data(), buffer.size());
-        if (n < 0) raise(err::PathFileAccess);
+        if (n < 0) raiseErrno(errno ? errno : EIO);
         if (n == 0) break;
         errno = 0;
         if (out.file.write(buffer.constData(), n) != n) raiseErrno(errno ? errno : ENOSPC);
@@ -406,13 +445,13 @@ void CopyFile(const QString& source, const QString& target, bool overwrite) {
     errno = 0;
     if (!out.file.flush()) raiseErrno(errno ? errno : ENOSPC);
     // A short write can slip past a buffered device; the size cannot.
-    if (out.file.size() != in.size()) raise(kDiskFull);
+    if (out.file.size() != in.size()) raiseErrno(ENOSPC);
     out.file.setPermissions(modeBits(in.permissions()));
     if (targetInfo.exists() && !overwrite) raise(err::FileAlreadyExists);
-    out.commitAs(target, "rename");
+    out.commitAs(target, "rename", unsynced);
 }
 
-void WriteFileWhole(const QString& path, const QByteArray& bytes) {
+void WriteFileWhole(const QString& path, const QByteArray& bytes, std::optional<Error>* unsynced) {
     // A link stays a link: the file it leads to is the one replaced.
     const QString file = fileBehindLinks(path);
     const QFileInfo targetInfo(file);
@@ -421,12 +460,28 @@ void WriteFileWhole(const QString& path, const QByteArray& bytes) {
     WorkFile out(file);
     errno = 0;
     if (out.file.write(bytes) != bytes.size() || !out.file.flush()) raiseErrno(errno ? errno : ENOSPC);
-    if (out.file.size() != bytes.size()) raise(kDiskFull);
+    if (out.file.size() != bytes.size()) raiseErrno(ENOSPC);
     if (targetInfo.exists()) out.file.setPermissions(modeBits(targetInfo.permissions()));
-    out.commitAs(file, "replace");
+    out.commitAs(file, "replace", unsynced);
 }
 
 QString FileBehindLinks(const QString& path) { return fileBehindLinks(path); }
+
+bool NoRoomBeside(const QString& path) noexcept {
+    try {
+        WorkFile probe(path);
+        const QByteArray bytes(64 * 1024, '\0');
+        errno = 0;
+        if (probe.file.write(bytes) != bytes.size() || !probe.file.flush()) raiseErrno(errno ? errno : ENOSPC);
+        syncHandle(probe.file.handle(), probe.path);
+        return false;  // the probe goes with its work file
+    } catch (const Error& e) {
+        return e.number() == kDiskFull;
+    } catch (...) {
+        // Nothing told of the room: not known to be full.
+        return false;
+    }
+}
 
 void RenameFile(const QString& from, const QString& to) {
     const QFileInfo src(from);
@@ -447,8 +502,11 @@ void RenameFile(const QString& from, const QString& to) {
     if (rc != 0 && errno == EXDEV) {
         // Another file system: a copy, checked whole and on the disk, takes
         // the name (CopyFile), and only then does the file here go.
-        CopyFile(from, to, false);
+        std::optional<Error> unsynced;
+        CopyFile(from, to, false, &unsynced);
         try {
+            // A copy whose name is not known to be on the disk moves nothing.
+            if (unsynced) throw *unsynced;
             DeleteFile(from);
         } catch (...) {
             // Not moved: the copy goes again, and the file stays where it was.
@@ -462,7 +520,7 @@ void RenameFile(const QString& from, const QString& to) {
     syncFolderOf(to);
 }
 
-void ReplaceFile(const QString& from, const QString& to) {
+void ReplaceFile(const QString& from, const QString& to, std::optional<Error>* unsynced) {
     const QFileInfo src(from);
     if (!src.exists() || src.isDir()) raise(err::FileNotFound);
     if (!QFileInfo(parentOf(to)).isDir()) raise(err::PathNotFound);
@@ -472,7 +530,7 @@ void ReplaceFile(const QString& from, const QString& to) {
     const QByteArray t = QFile::encodeName(to);
     if (std::rename(f.constData(), t.constData()) != 0) raiseErrno(errno);
     holds().moved(from, to);
-    syncFolderOf(to);
+    syncFolderOf(to, unsynced);
 }
 
 void LinkOrCopyFile(const QString& source, const QString& target) {

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace fso {
 
@@ -25,8 +26,28 @@ constexpr int DiskFull = 61;
 
 class Error : public errors::NumberedError {
 public:
-    Error(int number, const QString& description) : NumberedError(number, description) {}
+    Error(int number, const QString& description, int systemError = 0)
+        : NumberedError(number, description), systemError_(systemError) {}
+    // The system's error number (errno) of the call that failed; 0 when the
+    // refusal is this module's own (a file missing or there already, ...).
+    int systemError() const noexcept { return systemError_; }
+    // Whether the system refused for a cause of its own: a disk that failed,
+    // went read-only or is full, a device gone, too many open files; not
+    // the path given or its permissions, which the user can mend.
+    bool bySystem() const noexcept;
+
+private:
+    int systemError_;
 };
+
+// A name given to a file is on the disk only once the folder that holds it
+// is: each call below that gives a file a name syncs that folder. When the
+// folder cannot be opened or synced (a file system that cannot sync a
+// folder at all, which says EINVAL, excepted: the name counts as written),
+// the file has its new name but the name is not known to be on the disk (a
+// crash may still leave the earlier state), and the call raises the disk's
+// error. A caller that goes on from the name in place passes unsynced: the
+// error is handed back there instead, and the call returns as done.
 
 bool FileExists(const QString& path);    // an existing file (not a folder)
 bool FolderExists(const QString& path);  // an existing folder
@@ -46,23 +67,30 @@ qint64 FileSize(const QString& path);
 // the disk (synced) before it takes the target's name, so a failed or
 // interrupted copy never leaves a half-written target. 53 when the source
 // is missing, 76 when the target folder is missing, 70 when the target
-// cannot be written.
-void CopyFile(const QString& source, const QString& target, bool overwrite = false);
+// cannot be written; when the source cannot be opened, the system's reason
+// (a failing disk, too many open files, ...). The folder's sync as above.
+void CopyFile(const QString& source, const QString& target, bool overwrite = false,
+              std::optional<Error>* unsynced = nullptr);
 
 // Renames or moves a file; an existing target is not replaced (58). The
 // name moves in one step, or the call fails (the error of the system's
 // rename) and nothing changed; only across file systems is the file copied,
 // and then as CopyFile copies it, whole and synced before it takes the
-// name, the source going only after. The folder of to is synced.
+// name, the source going only after. The folder of to is synced; when that
+// fails (see above) the name has moved and the folder's error is raised. A
+// copy across file systems whose folder cannot be synced is taken away
+// again, the source staying.
 void RenameFile(const QString& from, const QString& to);
 
 // Gives the file at from the name to in one step, replacing the file of
 // that name: at every moment to names either the old file or the new one.
-// 53 when from is missing, 76 when the folder of to is missing.
-void ReplaceFile(const QString& from, const QString& to);
+// 53 when from is missing, 76 when the folder of to is missing. The
+// folder's sync as above.
+void ReplaceFile(const QString& from, const QString& to, std::optional<Error>* unsynced = nullptr);
 
 // Makes target a second name of source (a hard link), or, where the file
 // system has no such names, a synced copy. The target must not exist (58).
+// The folder's sync as above.
 void LinkOrCopyFile(const QString& source, const QString& target);
 
 // Work files of the copies and compactions: hidden files beside the file
@@ -112,12 +140,17 @@ int RemoveLeftoverWorkFilesOf(const QString& target) noexcept;
 // earlier file or the whole new one. An earlier file's permissions are
 // kept. A symbolic link at path stays: the file it leads to (through every
 // link) is the one replaced so, with its work file beside it. Raises as
-// CopyFile does.
-void WriteFileWhole(const QString& path, const QByteArray& bytes);
+// CopyFile does, and the folder's sync as above.
+void WriteFileWhole(const QString& path, const QByteArray& bytes, std::optional<Error>* unsynced = nullptr);
 // The file that WriteFileWhole(path, ...) replaces: path itself, or the file
 // a symbolic link at path leads to, through every link (it need not exist
 // yet). Raises 75 when the links go round.
 QString FileBehindLinks(const QString& path);
+
+// Whether the disk that holds path has no room now: a small work file
+// beside it cannot be written and synced for want of room. The work file
+// goes at once. False when it can, or fails for another reason.
+bool NoRoomBeside(const QString& path) noexcept;
 
 // True when the two paths name one and the same file (a second name of it,
 // or the same name); false otherwise and on any error.

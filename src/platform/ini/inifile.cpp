@@ -459,16 +459,18 @@ enum class Stored { Yes, LockRefused, Failed };
 
 // Writes the keys into section of path under the file's lock, over the file
 // as it stands once the lock is held.
-Stored store(const QString& path, const QString& section, const KeysAndValues& keysAndValues, Existing existing) {
+Stored store(const QString& path, const QString& section, const KeysAndValues& keysAndValues, Existing existing,
+             std::optional<fso::Error>* unsynced) {
     const WriteLock lock(path);
     if (lock.refused()) return Stored::LockRefused;
     std::optional<ParsedFile> next = withValues(*load(path), section, keysAndValues, existing);
     if (!next) return Stored::Yes;  // another copy stored them meanwhile
 
     // One replacement of the whole file, on the disk with its new name
-    // before the write returns.
+    // before the write returns, or told (unsynced) when the disk failed the
+    // folder's sync once the file had the name.
     try {
-        fso::WriteFileWhole(path, next->serialize());
+        fso::WriteFileWhole(path, next->serialize(), unsynced);
     } catch (const fso::Error&) {
         return Stored::Failed;
     }
@@ -483,6 +485,7 @@ Stored store(const QString& path, const QString& section, const KeysAndValues& k
 
 bool cIniFile::Write(const QList<std::pair<QString, QString>>& keysAndValues) {
     lockRefused_ = false;
+    unsynced_.reset();
     // An event run while the write waits may point this object at another
     // file or section.
     const QString path = path_;
@@ -490,13 +493,14 @@ bool cIniFile::Write(const QList<std::pair<QString, QString>>& keysAndValues) {
     if (!writable(path, section, keysAndValues)) return false;
     // A file that holds every value already is not written, nor locked.
     if (holdsValues(*load(path), section, keysAndValues)) return true;
-    const Stored stored = store(path, section, keysAndValues, Existing::Replaced);
+    const Stored stored = store(path, section, keysAndValues, Existing::Replaced, &unsynced_);
     lockRefused_ = stored == Stored::LockRefused;  // also over what a write made meanwhile set
     return stored == Stored::Yes;
 }
 
 bool cIniFile::AddKey(const QString& key, const QString& value) {
     lockRefused_ = false;
+    unsynced_.reset();
     const QString path = path_;
     const QString section = section_;
     const KeysAndValues keyAndValue{{key, value}};
@@ -505,7 +509,7 @@ bool cIniFile::AddKey(const QString& key, const QString& value) {
     if (const auto last = cache().value(path); last && lineOf(*last, section, key)) return true;
     if (unwritable().contains(path)) return false;
     if (lineOf(*load(path), section, key)) return true;
-    const Stored stored = store(path, section, keyAndValue, Existing::Kept);
+    const Stored stored = store(path, section, keyAndValue, Existing::Kept, &unsynced_);
     lockRefused_ = stored == Stored::LockRefused;
     if (stored == Stored::Failed) unwritable().insert(path);
     return stored == Stored::Yes;

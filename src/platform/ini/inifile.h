@@ -48,10 +48,13 @@
 // window's geometry in twips (1/1440 inch, at the window's logical DPI) and
 // its state (0 normal, 2 maximised).
 
+#include "platform/fso/fso.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class QWidget;
@@ -100,6 +103,11 @@ public:
     // the file for longer than a write waits for it (see the file's lock
     // below).
     bool LockRefused() const { return lockRefused_; }
+    // The disk's error when the last Write's new file took the file's name
+    // but the disk failed the sync of its folder: the keys are stored (the
+    // file everyone reads holds them, and Write returned true), but not known
+    // to be on the disk. Nothing otherwise.
+    const std::optional<fso::Error>& Unsynced() const { return unsynced_; }
 
     // Stores the window's placement under key in the selected section.
     bool SaveFormPos(const QWidget* window, const QString& key);
@@ -144,6 +152,7 @@ private:
     QString path_;
     QString section_;
     bool lockRefused_ = false;
+    std::optional<fso::Error> unsynced_;
 };
 
 // Told, from a short while into a write's wait for another program's hold

@@ -12,10 +12,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QStorageInfo>
 #include <algorithm>
 #include <functional>
 #include <limits>
@@ -86,6 +88,34 @@ ReportError cannotWrite(const QString& file) {
                        TranslateText(QStringLiteral("Raportit"), QStringLiteral("Tiedostoon %1 ei voi kirjoittaa")).arg(file));
 }
 
+// The file could not be written, for cause (the file layer's error) or,
+// without one, for what the printer or a painter met while writing, which
+// only a file cut short shows. A full disk is named, by the file layer's
+// error or, without one, by the disk having no room beside the file now,
+// with the room the disk had when the print began, which was not enough;
+// another error of the disk or the system is named in its words.
+ReportError cannotWrite(const QString& file, qint64 roomAtStart, const fso::Error* cause) {
+    if (cause ? cause->number() == fso::err::DiskFull : fso::NoRoomBeside(file))
+        return ReportError(err::OutputError,
+                           TranslateText(QStringLiteral("Raportit"),
+                                         QStringLiteral("Tiedostoon %1 ei voi kirjoittaa: levy on täynnä. Tuloste "
+                                                        "tarvitsee enemmän tilaa kuin levyllä oli vapaana tulostuksen "
+                                                        "alkaessa (%2 Mt)."))
+                               .arg(file, QLocale().toString(double(std::max<qint64>(roomAtStart, 0)) / (1 << 20), 'f', 1)));
+    if (cause && cause->bySystem())
+        return ReportError(err::OutputError,
+                           TranslateText(QStringLiteral("Raportit"), QStringLiteral("Tiedostoon %1 ei voi kirjoittaa: %2"))
+                               .arg(file, QString::number(cause->number()) + QStringLiteral(": ") + cause->description()));
+    return cannotWrite(file);
+}
+
+// What the disk that holds file has free for the user now; 0 when it cannot
+// be told.
+qint64 roomFor(const QString& file) {
+    const QStorageInfo disk(QFileInfo(file).absolutePath());
+    return disk.isValid() ? disk.bytesAvailable() : 0;
+}
+
 // The part files of a PDF file painted in parts, beside it, made as the
 // painters ask for them (on their threads) and removed with this however
 // the writing ends.
@@ -122,8 +152,10 @@ private:
 // moment target is the earlier file or the whole new one; a work file that
 // a crash leaves is one the clean-up of work files removes, as the next
 // file written into that folder does. Just before the file takes the name,
-// committing may still stop it by throwing.
+// committing may still stop it by throwing. A failure is told as failed
+// makes it of the file layer's error (nullptr: none).
 void writeWhole(const QString& target, const std::function<void(const QString& work)>& write,
+                const std::function<ReportError(const fso::Error*)>& failed,
                 const std::function<void()>& committing = {}) {
     QString work;
     try {
@@ -131,13 +163,13 @@ void writeWhole(const QString& target, const std::function<void(const QString& w
         write(work);
         // The printer does not tell a write that failed: the file is read
         // back before it may take the name.
-        if (!pdf::isWholePdf(work)) throw cannotWrite(target);
+        if (!pdf::isWholePdf(work)) throw failed(nullptr);
         if (committing) committing();
         fso::SyncFile(work);
         fso::ReplaceFile(work, target);
-    } catch (const fso::Error&) {
+    } catch (const fso::Error& e) {
         if (!work.isEmpty()) fso::RemoveWorkFile(work);
-        throw cannotWrite(target);
+        throw failed(&e);
     } catch (...) {
         if (!work.isEmpty()) fso::RemoveWorkFile(work);
         throw;
@@ -168,6 +200,7 @@ struct PageWriter::Impl {
           painterProgram(pdf == PdfPainting::InParts ? PaintProcess::program() : QString()),
           inParts(pdf != PdfPainting::PageAfterPage && !file.isEmpty() && p.copyCount() == 1 && p.colorMode() == QPrinter::Color &&
                   parallel::processors() >= 2) {
+        if (!file.isEmpty()) roomAtStart = roomFor(file);
         // A page range chosen in the printer dialog; otherwise every page.
         if (p.printRange() == QPrinter::PageRange && p.fromPage() > 0) {
             first = p.fromPage() - 1;
@@ -182,6 +215,9 @@ struct PageWriter::Impl {
         return fonts;
     }
 
+    // The file could not be written, for cause (nullptr: none known).
+    ReportError failed(const fso::Error* cause = nullptr) const { return cannotWrite(file, roomAtStart, cause); }
+
     // A PDF file painted page after page goes into its work file at once;
     // the printer writes there until the file is finished.
     bool streams() const { return !file.isEmpty() && !inParts; }
@@ -190,8 +226,8 @@ struct PageWriter::Impl {
         if (streams() && work.isEmpty()) {
             try {
                 work = fso::CreateWorkFileBeside(file);
-            } catch (const fso::Error&) {
-                throw cannotWrite(file);
+            } catch (const fso::Error& e) {
+                throw failed(&e);
             }
             into.emplace(printer, work);
         }
@@ -220,7 +256,7 @@ struct PageWriter::Impl {
     // A page for the parts; a part that can no longer be written fails the
     // file at once, rather than once the layout is done.
     void addPart(PagePaint page, Fonts pageFonts) {
-        if (!parts->add(std::move(page), std::move(pageFonts))) throw cannotWrite(file);
+        if (!parts->add(std::move(page), std::move(pageFonts))) throw failed();
     }
 
     void paintOnPrinter(const LaidPage& page, const std::vector<QFont>& pageFonts) {
@@ -228,6 +264,8 @@ struct PageWriter::Impl {
             beginPainting();
         } else if (!printer.newPage()) {
             painter.end();
+            // Into a file, a page fails only as the file cannot be written.
+            if (!file.isEmpty()) throw failed();
             throw ReportError(err::OutputError, TranslateText(QStringLiteral("Raportit"),
                                                               QStringLiteral("Sivun %1 tulostus ei onnistu"))
                                                     .arg(page.number));
@@ -240,16 +278,18 @@ struct PageWriter::Impl {
             throw file.isEmpty() ? ReportError(err::OutputError, TranslateText(QStringLiteral("Raportit"),
                                                                                QStringLiteral("Tulostus tulostimelle %1 ei onnistu"))
                                                                      .arg(printer.printerName()))
-                                 : cannotWrite(file);
+                                 : failed();
         painting = true;
     }
 
     void endPainting() {
         if (!painting) beginPainting();
         painting = false;
-        if (!painter.end())
+        if (!painter.end()) {
+            if (!file.isEmpty()) throw failed();
             throw ReportError(err::OutputError,
                               TranslateText(QStringLiteral("Raportit"), QStringLiteral("Tulosteen kirjoitus ei onnistunut")));
+        }
     }
 
     // The items that show the page count: written into the held pages, or
@@ -273,6 +313,7 @@ struct PageWriter::Impl {
 
     QPrinter& printer;
     const QString file;  // the PDF file; empty for a printer
+    qint64 roomAtStart = 0;  // what the PDF file's disk had free as the print began
     const QString painterProgram;  // of the parts; empty: they are painted on threads
     const bool inParts;
     int first = 0, last = std::numeric_limits<int>::max();
@@ -366,12 +407,12 @@ void PageWriter::finish() {
         d.endPainting();
         d.into.reset();
         // As in writeWhole: a file the printer left cut takes no name.
-        if (!pdf::isWholePdf(d.work)) throw cannotWrite(d.file);
+        if (!pdf::isWholePdf(d.work)) throw d.failed();
         try {
             fso::SyncFile(d.work);
             fso::ReplaceFile(d.work, d.file);
-        } catch (const fso::Error&) {
-            throw cannotWrite(d.file);  // the destructor removes the work file
+        } catch (const fso::Error& e) {
+            throw d.failed(&e);  // the destructor removes the work file
         }
         d.work.clear();
         return;
@@ -392,14 +433,15 @@ void PageWriter::finish() {
                 d.writeLate(d.late);
                 if (!d.parts->close()) {
                     if (abandoned()) throw RunCancelled{};
-                    throw cannotWrite(d.file);
+                    throw d.failed();
                 }
                 try {
                     d.parts->join(work);
                 } catch (const pdf::JoinError&) {
-                    throw cannotWrite(d.file);
+                    throw d.failed();
                 }
             },
+            [&](const fso::Error* cause) { return d.failed(cause); },
             [&] {
                 const std::lock_guard lock(d.commit);
                 if (d.abandoned) throw RunCancelled{};
@@ -409,13 +451,16 @@ void PageWriter::finish() {
         d.partFiles.reset();
         return;
     }
-    writeWhole(d.file, [&](const QString& work) {
-        d.writeLate(d.late);
-        const OutputFileFor into(d.printer, work);
-        for (const Impl::Held& h : d.held) d.paintOnPrinter(h.page, d.fonts->fonts);
-        d.held.clear();
-        d.endPainting();
-    });
+    writeWhole(
+        d.file,
+        [&](const QString& work) {
+            d.writeLate(d.late);
+            const OutputFileFor into(d.printer, work);
+            for (const Impl::Held& h : d.held) d.paintOnPrinter(h.page, d.fonts->fonts);
+            d.held.clear();
+            d.endPainting();
+        },
+        [&](const fso::Error* cause) { return d.failed(cause); });
 }
 
 void printPages(QPrinter& printer, const LaidOutReport& report, PdfPainting pdf) {

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/settings.h"
 #include "core/ui/bookchange.h"
+#include "core/ui/commanderrors.h"
 #include "core/ui/helpers.h"
 #include "core/ui/translator.h"
 #include "platform/fso/fso.h"
@@ -217,7 +218,19 @@ bool CreateNewDatabase(const QString& sInfo, const QString& sSource, bool bCopyC
             // The book in use is closed so that its file is copied whole; the
             // next use opens it again.
             if (bCopyCurrent) core::DBCon().SuljeDB();
-            fso::CopyFile(source, target, false);
+            std::optional<fso::Error> unsynced;
+            fso::CopyFile(source, target, false, &unsynced);
+            if (unsynced) {
+                // The new name is not known to be on the disk: the copy, made
+                // under a name that was free, goes again, and the disk's error
+                // is told.
+                try {
+                    fso::DeleteFile(target);
+                } catch (const fso::Error&) {
+                    // Left for the user to see; the failure told is the sync's.
+                }
+                throw *unsynced;
+            }
         } catch (const fso::Error& e) {
             reportFailure(errorDetail(e, e.number() == fso::err::FileNotFound ? source : target));
             return false;
@@ -241,9 +254,12 @@ bool CreateNewDatabase(const QString& sInfo, const QString& sSource, bool bCopyC
     }
     core::DatabasePath = target;
 
+    // The ini file names the new book; a folder the disk did not sync once it
+    // did is told with it.
     core::ShowInfo(core::TranslateStr(QStringLiteral("frmMain"),
                                       QStringLiteral("Mallitietokanta on kopioitu ja se tulee käyttöön, kun Kolvio "
-                                                     "seuraavan kerran käynnistetään.")));
+                                                     "seuraavan kerran käynnistetään.")) +
+                   (ini.Unsynced() ? kCrLf + kCrLf + core::NotKnownOnDiskText(ini.FileName(), *ini.Unsynced()) : QString()));
     core::ShowInfo(core::TranslateStr(QStringLiteral("frmMain"),
                                       QStringLiteral("Kolvio suljetaan, koska tietokanta on vaihdettu.")));
     EndProgram();

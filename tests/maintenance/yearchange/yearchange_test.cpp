@@ -596,7 +596,7 @@ INSTANTIATE_TEST_SUITE_P(
 // on, as a full disk, a file system gone read-only or a failing disk fails
 // it: the book, opened again without the fault, is exactly as it was before
 // the change or as the change leaves it, and the latter exactly when the
-// window said the change was made.
+// window said the change was made; a disk gone read-only is named so.
 TEST_F(YearChange, WhateverFileCallFailsTheBookIsAsBeforeOrAfterAndTheWindowSaysWhich) {
     makeDemo();
     core::DBCon().SuljeDB();
@@ -629,6 +629,9 @@ TEST_F(YearChange, WhateverFileCallFailsTheBookIsAsBeforeOrAfterAndTheWindowSays
         const bool unread = told.startsWith(QStringLiteral("Tasemallien lukeminen ei onnistunut:|")) &&
                             told.contains(QStringLiteral("Levy"));
         EXPECT_TRUE(done || told.startsWith(kFailed) || unread) << told.toStdString();
+        // A disk gone read-only for good is named so, as the next save names it.
+        if (fault.error == EROFS && fault.mode == kvtest::FileFault::Mode::FromThenOn && told.startsWith(kFailed))
+            EXPECT_TRUE(told.contains(QStringLiteral("3958 / "))) << told.toStdString();
         EXPECT_TRUE(r.lines.size() == 1 || unread) << told.toStdString();
         const auto now = reopened();
         EXPECT_TRUE(now == (done ? after : before)) << told.toStdString();

@@ -18,6 +18,7 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -73,6 +74,25 @@ TEST(FsoFiles, CopyReplacesOnlyWhenAskedAndReportsFailuresByNumber) {
               fso::err::PathNotFound);
     EXPECT_NE(errorOf([&] { fso::CopyFile(src, src, true); }), 0);
     EXPECT_EQ(readFile(src), "uusi");
+    // With no file descriptor left, the source cannot be opened: the
+    // system's reason is told, not a missing permission.
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    const int lowestFree = ::dup(0);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    struct rlimit none = saved;
+    none.rlim_cur = rlim_t(lowestFree);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+    QString told;
+    try {
+        fso::CopyFile(src, dst, true);
+    } catch (const fso::Error& e) {
+        told = QString::number(e.number()) + QStringLiteral(": ") + e.description();
+    }
+    setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_EQ(told, QStringLiteral("75: Path/File access error (too many open files)"));
+    EXPECT_EQ(readFile(dst), "uusi");
     // Nothing but the two files is left in the folder.
     EXPECT_EQ(fso::Files(dir.path()), (QStringList{QStringLiteral("kopio.mdb"), QStringLiteral("seura.mdb")}));
 }

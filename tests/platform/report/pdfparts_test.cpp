@@ -570,14 +570,15 @@ int openWorkFiles() {
 }
 
 // Writes a report of args[1] pages over the file args[0], in parts when
-// args[2] says so. Prints "done", or "refused" when it was told it could not,
-// then how many of its work files it still holds open ("open 0").
+// args[2] says so. Prints "done", or "refused" and what it was told when it
+// could not (on one line), then how many of its work files it still holds
+// open ("open 0").
 KV_TEST_CHILD(pdfOverAnEarlierFile) {
     try {
         writePdf(longReport(args.value(1).toInt()), args.value(0), args.value(2) == QLatin1String("osissa"));
         std::puts("done");
-    } catch (const report::ReportError&) {
-        std::puts("refused");
+    } catch (const report::ReportError& e) {
+        std::printf("refused %s\n", qPrintable(QString(e.description()).replace(u'\n', u' ')));
     }
     std::printf("open %d\n", openWorkFiles());
     return 0;
@@ -616,9 +617,12 @@ TEST(PdfWholeOrNothing, AKillAtAnyWritePointLeavesTheEarlierFileOrTheWholeNewOne
 // A disk that fails a call of the writing, once, twice or from then on:
 // the earlier file stays byte for byte unless the whole new one, one that a
 // reader takes without complaint, replaced it, and the writing says done
-// exactly then. Either way no work file of it is left open.
+// exactly then, or refuses as the disk failed the open or the sync of the
+// folder once the new file had the name. A disk that stays full is named
+// full. Either way no work file of it is left open.
 TEST(PdfWholeOrNothing, AFailingDiskLeavesTheEarlierFileAndIsTold) {
-    for (const auto& [how, pages, limit] : {std::tuple{"kerralla", 3, 40}, std::tuple{"osissa", 200, 8}}) {
+    for (const auto& [how, pages, limit] :
+         {std::tuple{"kerralla", 3, 40}, std::tuple{"kerralla", 200, 8}, std::tuple{"osissa", 200, 8}}) {
         SCOPED_TRACE(how);
         kvtest::TempDir dir;
         const QString target = dir.file(QStringLiteral("raportti.pdf"));
@@ -636,7 +640,10 @@ TEST(PdfWholeOrNothing, AFailingDiskLeavesTheEarlierFileAndIsTold) {
             const kvtest::FaultedRun faulted = kvtest::runChildWithFileFault("pdfOverAnEarlierFile", args, dir.path(), fault);
             ASSERT_TRUE(faulted.finished) << faulted.errors.constData();
             const bool replaced = bytesOf(target) != earlier;
-            EXPECT_EQ(faulted.lines.value(0) == "done", replaced);
+            const QByteArray told = faulted.lines.value(0);
+            EXPECT_EQ(told == "done", replaced && !kvtest::FailedAFolder(faulted)) << told.constData();
+            if (fault.error == ENOSPC && fault.mode == kvtest::FileFault::Mode::FromThenOn && told != "done")
+                EXPECT_TRUE(told.contains("levy on täynnä")) << told.constData();
             // Its work files are let go whether it was written or not.
             EXPECT_EQ(faulted.lines.value(1), "open 0");
             if (replaced) {

@@ -190,7 +190,9 @@ TEST_F(NewDatabaseTest, RefusalsAndFailuresChangeNothing) {
 // once, twice or from then on: the new book's name holds nothing or the
 // whole template (nothing else beside it that a start would open), the ini
 // file names the new book exactly when it is whole and the user is told it
-// was made, and a disk that stays full is told full (a failing one never so).
+// was made, a folder the disk failed to open or sync is never told made
+// without the disk's words, and a disk that stays full is told full (a
+// failing one never so).
 TEST_F(NewDatabaseTest, AFailingDiskLeavesNoBookOrAWholeOneAndTellsWhich) {
     const QString target = newBook(QStringLiteral("Seura.mdb"));
     const QByteArray whole = fileBytes(templatePath(QStringLiteral("yleismalli.mdb")));
@@ -221,6 +223,10 @@ TEST_F(NewDatabaseTest, AFailingDiskLeavesNoBookOrAWholeOneAndTellsWhich) {
         EXPECT_TRUE(current || readIni(QStringLiteral("Database")) == demoBook());
         if (current) EXPECT_TRUE(isWhole);
         EXPECT_EQ(told.startsWith(made), current);
+        // The command's calls follow the start's write of the ini file.
+        const qsizetype command = run.calls.indexOf(QRegularExpression(QStringLiteral("mkdir .*")));
+        if (command >= 0 && kvtest::FailedAFolder(run, command))
+            EXPECT_TRUE(!current || told.contains(QStringLiteral("Levy ilmoitti lopuksi")));
         if (fault.error != ENOSPC) EXPECT_FALSE(told.contains(QStringLiteral("Disk full")));
         // The ini file's refusal is told without its cause: the ini file keeps none.
         if (fault.error == ENOSPC && fault.mode == kvtest::FileFault::Mode::FromThenOn && !current)
