@@ -15,9 +15,10 @@ const QString kJournal = QStringLiteral("-journal");
 // Whether a write cut short left a journal beside the file at path.
 bool journalBeside(const QString& path) { return QFileInfo(path + kJournal).size() > 0; }
 
-// A work file, and the engine's journal of it, go.
+// A work file, and the engine's journal of it, go; the hold of the work
+// file is let go with it, so that its room on the disk is free again.
 void removeWork(const QString& work) {
-    QFile::remove(work);
+    fso::RemoveWorkFile(work);
     QFile::remove(work + kJournal);
 }
 

@@ -222,7 +222,10 @@ void frmBackup::cTiivista_Click() {
         prepared = true;
     } catch (...) {
         // No work file: the compaction is not tried, and the step tells why.
+        // One made and not deleted is let go (the next compaction removes
+        // it when this one could not).
         prepareError = std::current_exception();
+        if (!temporary.isEmpty()) fso::RemoveWorkFile(temporary);
     }
 
     if (prepared) {
@@ -234,12 +237,10 @@ void frmBackup::cTiivista_Click() {
         } catch (...) {
             // The compaction failed: the book is as it was, and the step tells why.
             const std::exception_ptr e = std::current_exception();
-            try {
-                if (fso::FileExists(temporary)) fso::DeleteFile(temporary);
-            } catch (const fso::Error&) {
-                // A work file that cannot go is removed by the next compaction
-                // (RemoveLeftoverWorkFiles); the failure told is the compaction's.
-            }
+            // A work file that cannot go is let go all the same, and removed
+            // by the next compaction (RemoveLeftoverWorkFiles); the failure
+            // told is the compaction's.
+            fso::RemoveWorkFile(temporary);
             lblVaihe5->setText(QStringLiteral("5. Tiivistys ei onnistunut: ") +
                                CompactionFailureReason(book, e));
         }
@@ -254,21 +255,14 @@ void frmBackup::cTiivista_Click() {
                 fso::CopyFile(temporary, book, true, &unsynced);
                 if (unsynced) lblVaihe5->setText(QStringLiteral("5. Tiivistys valmis") + u'\n' +
                                                  core::NotKnownOnDiskText(book, *unsynced));
-                try {
-                    fso::DeleteFile(temporary);
-                } catch (const fso::Error&) {
-                    // The book has its compacted contents; a work file left over goes with
-                    // the next compaction (RemoveLeftoverWorkFiles).
-                }
+                // The book has its compacted contents; a work file that cannot
+                // go is let go, and removed by the next compaction.
+                fso::RemoveWorkFile(temporary);
             } catch (...) {
                 const std::exception_ptr e = std::current_exception();
                 // The compacted copy did not become the book, which keeps its old
                 // contents; the step tells why.
-                try {
-                    if (fso::FileExists(temporary)) fso::DeleteFile(temporary);
-                } catch (const fso::Error&) {
-                    // As above: left for the next compaction to remove.
-                }
+                fso::RemoveWorkFile(temporary);
                 lblVaihe5->setText(QStringLiteral("5. Tiivistetyn tietokannan kopiointi käyttöön ei onnistunut: ") +
                                    errorText(e));
             }

@@ -39,7 +39,8 @@ namespace {
 // The stick window's copy and then its compaction as another run of the
 // program: the book args[0], the stick mounted at args[1], the program
 // folder args[2]. Prints the copy's step line and, when the compaction was
-// offered, the compaction's (line breaks as " | ").
+// offered, the compaction's (line breaks as " | "); then, when it still holds
+// work files open, how many ("open 2").
 KV_TEST_CHILD(stickBackup) {
     sys::SetAppPath(args.value(2));
     core::resetGlobals();
@@ -65,6 +66,7 @@ KV_TEST_CHILD(stickBackup) {
     for (QString line : told) std::puts(line.replace(u'\n', QStringLiteral(" | ")).toUtf8().constData());
     ui::Forms::destroyAll();
     core::DBCon().SuljeDB();
+    if (const int open = kvtest::OpenWorkFiles()) std::printf("open %d\n", open);
     return 0;
 }
 
@@ -469,6 +471,8 @@ TEST_F(Stick, AFailingDiskLeavesTheBookAndTheDaysCopyWholeAndDoneIsSaidOnlyWhenD
             ASSERT_TRUE(run.finished) << run.errors.constData();
             const QString told = QString::fromUtf8(run.lines.join(" / "));
             SCOPED_TRACE(told.toStdString());
+            // Its work files are let go whether the work was done or not.
+            EXPECT_FALSE(run.lines.value(run.lines.size() - 1).startsWith("open "));
             const bool bookCompacted = bytesOf(book) != before;
             if (bookCompacted) {
                 EXPECT_EQ(kvtest::RowsOf(book), rows);

@@ -176,4 +176,12 @@ QStringList RowsOf(const QString& path, const QStringList& tables, bool withKeys
     return rows;
 }
 
+int OpenWorkFiles() {
+    int open = 0;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QFileInfo& fd : fds.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+        if (fd.symLinkTarget().contains(QLatin1String(".kvtmp"))) ++open;
+    return open;
+}
+
 }  // namespace kvtest

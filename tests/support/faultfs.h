@@ -73,6 +73,11 @@ struct DiskManner {
 // the run did before it.
 bool FailedAFolder(const FaultedRun& run, qsizetype from = 0);
 
+// How many work files (".<name>.<n>.kvtmp") this process still has open:
+// a work file removed but open keeps its room on the disk taken. A child
+// prints it once its command has ended.
+int OpenWorkFiles();
+
 // Runs the registered child name with args; its calls on files under root
 // are counted, and fault, when given, applied. A child still running after
 // deadlineMs is killed (neither finished nor killed then).

@@ -167,9 +167,11 @@ int vacuumInto(sqlite3* h, const QString& file) {
     return rc;
 }
 
-// A work file of the engine goes, with the journal a write into it left.
+// A work file of the engine goes, with the journal a write into it left;
+// the hold of the work file is let go with it, so that its room on the
+// disk is free again.
 void removeWorkFile(const QString& file) {
-    QFile::remove(file);
+    fso::RemoveWorkFile(file);
     QFile::remove(file + QStringLiteral("-journal"));
 }
 

@@ -558,17 +558,6 @@ TEST(PdfInParts, APainterThatFailsOrStopsAnsweringLeavesItsPagesToTheProgram) {
 
 namespace {
 
-// How many work files of a PDF file this process still has open: a file
-// removed but open keeps its room on the disk taken.
-int openWorkFiles() {
-    int open = 0;
-    const QDir fds(QStringLiteral("/proc/self/fd"));
-    for (const QFileInfo& fd : fds.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
-        if (fd.symLinkTarget().contains(QLatin1String(".pdf.")) && fd.symLinkTarget().contains(QLatin1String(".kvtmp")))
-            ++open;
-    return open;
-}
-
 // Writes a report of args[1] pages over the file args[0], in parts when
 // args[2] says so. Prints "done", or "refused" and what it was told when it
 // could not (on one line), then how many of its work files it still holds
@@ -580,7 +569,7 @@ KV_TEST_CHILD(pdfOverAnEarlierFile) {
     } catch (const report::ReportError& e) {
         std::printf("refused %s\n", qPrintable(QString(e.description()).replace(u'\n', u' ')));
     }
-    std::printf("open %d\n", openWorkFiles());
+    std::printf("open %d\n", kvtest::OpenWorkFiles());
     return 0;
 }
 
