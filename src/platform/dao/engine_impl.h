@@ -83,9 +83,9 @@ public:
     void takeBackRecordsetChanges(int depth);
 
     // Runs translated SQL with bound values; returns the rows changed. A
-    // statement that ends a write (a COMMIT, or a write outside any
-    // transaction) and fails as the disk fails is looked at again: when its
-    // work is in the book all the same it raises StoredDespiteDiskError, when
+    // write outside any transaction runs in a transaction of its own. A
+    // COMMIT that fails as the disk fails is looked at again: when its work
+    // is in the book all the same it raises StoredDespiteDiskError, when
     // that cannot be told CommitOutcomeUnknown, and otherwise the failure.
     long exec(const QString& sql, const Params& params, jet::StatementKind kind = jet::StatementKind::Other);
     // Raises the engine error of the last failure of this connection.
@@ -115,6 +115,10 @@ private:
     // Refuses the row an INSERT was given a key past kHighestKey, when that
     // is its table's Counter.
     void refuseKeyPastRangeIn(const QString& insert);
+    // The write s of sql, not in any transaction, run in one of its own,
+    // which takes the book's write lock first; its row refused as exec()
+    // refuses it, the transaction then undone.
+    long execInOwnTransaction(sqlite3_stmt* s, const QString& sql, jet::StatementKind kind);
 
     // Whether the work of a write that failed as the disk failed is in the
     // book: the book's change counter (as its header holds it on the disk)
