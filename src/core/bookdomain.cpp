@@ -37,6 +37,19 @@ const Beside kBeside[] = {
     // An entry is always an entry of an account.
     {"vi", "vitlID", "vitlID IS NULL", "viennillä ei ole tiliä"},
     {"viE", "viEtlID", "viEtlID IS NULL", "viennillä ei ole tiliä"},
+    // An entry is on the debit or the credit side: "D" or "K" as the
+    // program writes them, "d" or "k" as an older book may hold them. The
+    // letters are compared byte by byte, not by the column's case-blind
+    // collation, so that no other letter passes for one of them. An entry
+    // without an amount may have no side (the ledger print's work entries).
+    {"vi", "viTyyppi",
+     "NOT (typeof(viTyyppi) = 'text' AND hex(viTyyppi) IN ('44', '4B', '64', '6B') OR "
+     "viTyyppi IS NULL AND viArvo IS NULL)",
+     "viennin puoli on D tai K"},
+    {"viE", "viETyyppi",
+     "NOT (typeof(viETyyppi) = 'text' AND hex(viETyyppi) IN ('44', '4B', '64', '6B') OR "
+     "viETyyppi IS NULL AND viEArvo IS NULL)",
+     "viennin puoli on D tai K"},
     // A model row stands at the top of its model (group 0, or none in a
     // row written without it) or in a group that is a row of the same model.
     {"mr", "mrBelongsToGroup",

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/nz.h"
 #include "core/ui/commanderrors.h"
+#include "core/ui/entriesaparttold.h"
 #include "core/ui/helpers.h"
 #include "core/ui/translator.h"
 #include "platform/dao/error.h"
@@ -156,6 +157,7 @@ void paakirja(const LedgerCaller& caller, bool kustannuspaikalle) {
     if (caller.save) caller.save();
     dao::Database book = callerDatabase(caller);
     if (!eiAlleNollan(book)) return;
+    core::KerroIrrallisetViennit(book, core::IrrallisetKohta::Raportti);
     dao::Database shared;
     NollaaTilienSaldot(shared);
     const bool accepted = kustannuspaikalle ? askPeriod<reports::frmDates6>() : askPeriod<reports::frmDates3>();
@@ -202,6 +204,7 @@ void paivakirja(const LedgerCaller& caller) {
     if (caller.save) caller.save();
     dao::Database db = callerDatabase(caller);
     if (!eiAlleNollan(db)) return;
+    core::KerroIrrallisetViennit(db, core::IrrallisetKohta::Raportti);
     const bool avaus = caller.bAvaustosite;
     const bool paatos = caller.bPaatostosite;
     long kreditVienteja = 0, debetVienteja = 0, tositteita = 0, vienteja = 0;
@@ -255,6 +258,7 @@ void yksiTili(const LedgerCaller& caller) {
     if (caller.save) caller.save();
     dao::Database db = callerDatabase(caller);
     if (!eiAlleNollan(db)) return;
+    core::KerroIrrallisetViennit(db, core::IrrallisetKohta::Raportti);
     dao::Database shared;
     NollaaTilienSaldot(shared);
     const bool accepted = askPeriod<reports::frmDates4>();

@@ -11,6 +11,7 @@
 #include "core/ui/bookwork.h"
 #include "core/ui/frmkielenvalinta.h"
 #include "core/ui/commanderrors.h"
+#include "core/ui/entriesaparttold.h"
 #include "core/ui/helpers.h"
 #include "core/ui/translator.h"
 #include "core/regional.h"
@@ -458,6 +459,12 @@ void frmMain::Load() {
     const bool opened = !db.isNull() && db.isOpen();
     if (opened) step("what the opening mended", [&] { core::TellRemadeIndexes(db); });
     if (opened) upgradeAndLoadSettings(*this, db, pathChanged);
+    // Entries whose voucher is not among their year's vouchers: after a
+    // repair that lost rows, what it lost is told below and the voucher
+    // check names them.
+    if (opened && !(repaired && !repaired->whole()))
+        step("entries apart from their vouchers",
+             [&] { core::KerroIrrallisetViennit(db, core::IrrallisetKohta::Avaus); });
     // 14. The cost-centre button follows the setting (it starts enabled).
     if (!core::Kustannuspaikat) cKustannuspaikat->setEnabled(false);
     // 15-16. Caption, the window shown, its placement restored.

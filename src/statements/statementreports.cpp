@@ -5,6 +5,7 @@
 #include "core/dbc.h"
 #include "core/globals.h"
 #include "core/nz.h"
+#include "core/ui/entriesaparttold.h"
 #include "core/ui/helpers.h"
 #include "core/ui/translator.h"
 #include "platform/report/error.h"
@@ -273,6 +274,7 @@ void TulostaLaskelma(frmNewTulosJaTase& w) {
     // The balance sheet sums the year's entries from its first day, whatever
     // the period's start.
     kerroPuuttuvatTilit(db, maID, tuloslaskelma ? start : core::TilikausiAlku, end);
+    core::KerroIrrallisetViennit(db, core::IrrallisetKohta::Raportti);
 
     if (reports::AskPrintDestination()) tulostaLaskelmanRaportti(tuloslaskelma, start, end, kp);
     bar->setValue(0);
@@ -308,6 +310,7 @@ void TulostaBudjettivertailu(frmNewTulosJaTase& w) {
     laskenta.lopeta();
     repaint(&w);
     kerroPuuttuvatTilit(db, maID, start, end);
+    core::KerroIrrallisetViennit(db, core::IrrallisetKohta::Raportti);
 
     if (reports::AskPrintDestination()) {
         auto T = [](const QString& text) { return core::TranslateStr(QStringLiteral("RapTulaBudj"), text); };

@@ -21,6 +21,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: kv_mkbook <out.mdb> [--sql file | --upgrade]...\n");
         return 2;
     }
+    // The books made here are never opened again by this process: no record
+    // of them goes into the cache folder of whoever builds the program.
+    dao::DBEngine::setWholeRecords(false);
     const QString out = args[0];
     const QString tmp = out + QStringLiteral(".building");
     QFile::remove(tmp);

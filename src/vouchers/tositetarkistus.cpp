@@ -27,6 +27,10 @@ QString balanceText(long numero) {
     return T("Tositteen no:") + u' ' + QString::number(numero) + u' ' + T("debet ja kredit saldo ei täsmää.");
 }
 
+QString numberText(long numero) {
+    return T("Tositteen no:") + u' ' + QString::number(numero) + u' ' + T("numero on annettu myös toiselle tositteelle.");
+}
+
 QString accountText(long numero) {
     return T("Jokin tilivalinta puuttuu tositteelta no:") + u' ' + QString::number(numero) + u'.';
 }
@@ -45,6 +49,7 @@ struct Tosite {
     bool automaatti = false;
     bool kelvollinen = true;     // every value of the voucher and its entries usable
     bool numeroKelpaa = true;
+    bool numerollinen = false;   // its number is not Null
     dao::Currency erotus;        // debit minus credit of its entries
     int tilittomat = 0;          // entries without a valid account
 };
@@ -66,6 +71,7 @@ public:
         lueTositteet();
         lueViennit();
         orvot(QStringLiteral("viE"), QStringLiteral("toE"), T("Edellisen tilikauden vienti, jonka tositetta ei ole:"));
+        numerot();
         paivat();
         saldot();
         tilit();
@@ -107,6 +113,7 @@ private:
             const std::optional<dao::Variant> n = usable(rs, numero);
             t.numeroKelpaa = !rs.fault(numero);
             t.base.Numero = n ? core::NzLong(*n) : 0;
+            t.numerollinen = n.has_value();
             const std::optional<dao::Variant> paiva = usable(rs, pvm);
             if (paiva) {
                 t.base.Paiva = paiva->toDate();
@@ -199,6 +206,20 @@ private:
     // 0 and up), not the automatic ones, whose values are usable.
     bool omaKelvollinen(const Tosite& t) const {
         return t.kelvollinen && t.base.Numero >= 0 && !t.automaatti;
+    }
+
+    // Each of the book's own vouchers (not the automatic ones) whose number
+    // another of them has too: the vouchers are read in number order, so
+    // those of one number stand side by side.
+    void numerot() {
+        std::vector<const Tosite*> omat;
+        for (const Tosite& t : tositteet_)
+            if (t.numeroKelpaa && t.numerollinen && t.base.Numero >= 0 && !t.automaatti) omat.push_back(&t);
+        for (size_t i = 0; i < omat.size(); ++i) {
+            const long n = omat[i]->base.Numero;
+            if ((i > 0 && omat[i - 1]->base.Numero == n) || (i + 1 < omat.size() && omat[i + 1]->base.Numero == n))
+                lisaa(omat[i]->base, numberText(n));
+        }
     }
 
     // Both ends of the year are inside; the time of day does not count. A

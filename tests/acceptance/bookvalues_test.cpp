@@ -8,6 +8,7 @@
 // refuses.
 
 #include "budget/frmbudjetti.h"
+#include "core/bookfixture.h"
 #include "core/dbc.h"
 #include "core/globals.h"
 #include "core/settings.h"
@@ -27,6 +28,7 @@
 #include "statement_models/frmnewtulosjatase.h"
 #include "statements/statementreports.h"
 #include "support/child.h"
+#include "support/faultfs.h"
 #include "support/testenv.h"
 #include "vouchers/tositekirjaus.h"
 #include "vouchers/tools/frmtositetarkistusvirheet.h"
@@ -42,8 +44,11 @@
 #include <QPushButton>
 #include <QTreeWidgetItemIterator>
 #include <QTreeWidget>
+#include <QtEndian>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -60,6 +65,10 @@ enum class Komento {
     Ei,             // none: the book was refused as it was opened
 };
 
+// Another program's writes onto the pages of a book, in place: the book's
+// size and its header (with the change counter) stay as they were.
+using Sivuille = void (*)(const QString& kirja);
+
 struct Tapaus {
     const char* nimi;
     const char* sql;       // run on the copy of the demo book by the engine itself
@@ -68,7 +77,56 @@ struct Tapaus {
     // Rows a statement goes through: the progress bar is painted fewer
     // times (0: not looked at).
     int riveja = 0;
+    // Written onto the book once the program has left it whole: after the
+    // program closed it, the file's times set back as they were (on a disk
+    // that keeps no change time of its own, its identity is then as
+    // before), or, with auki, while the program has it open, followed by
+    // one more save of the program's.
+    Sivuille sivuille = nullptr;
+    bool auki = false;
 };
+
+// The pages that hold the rows of the table or index nimi of the book, in
+// key order.
+QList<qint64> sivut(const QString& kirja, const char* nimi) {
+    QList<qint64> out;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* s = nullptr;
+    sqlite3_open_v2(QFile::encodeName(kirja).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_prepare_v2(db, "SELECT pageno FROM dbstat WHERE name = ?1 AND pagetype = 'leaf' ORDER BY path", -1, &s, nullptr);
+    sqlite3_bind_text(s, 1, nimi, -1, SQLITE_STATIC);
+    while (sqlite3_step(s) == SQLITE_ROW) out << sqlite3_column_int64(s, 0);
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return out;
+}
+
+// Page n of the book, or the bytes written over it.
+QByteArray sivu(const QString& kirja, qint64 n, const QByteArray& uusi = {}) {
+    QFile f(kirja);
+    const qint64 koko = f.open(QIODevice::ReadWrite) ? qFromBigEndian<quint16>(f.read(18).constData() + 16) : 0;
+    if (n < 1 || !f.seek((n - 1) * koko)) return {};
+    return uusi.isEmpty() ? f.read(koko) : f.write(uusi) == uusi.size() ? uusi : QByteArray();
+}
+
+// The second page of the entries zeroed, as failing media leave it.
+void nollattuVientisivu(const QString& kirja) {
+    const qint64 n = sivut(kirja, "vi").value(1);
+    sivu(kirja, n, QByteArray(sivu(kirja, n).size(), '\0'));
+}
+
+// The index of the entries' accounts as another program leaves it that
+// added 1 000 to an amount of account 44 (income) there, not in the table.
+void tili44Indeksissa1000Enemman(const QString& kirja) {
+    const QString muokattu = kirja + QStringLiteral(".muokattu");
+    QFile::copy(kirja, muokattu);
+    kvtest::runOnBook(muokattu, "UPDATE vi SET viArvo = viArvo + 1000 WHERE viID = (SELECT MIN(viID) FROM vi WHERE "
+                                "vitlID = 44 AND viTyyppi = 'K')");
+    const QList<qint64> omat = sivut(kirja, "vi__vitlIDSummat");
+    for (const qint64 n : sivut(muokattu, "vi__vitlIDSummat"))
+        if (omat.contains(n)) sivu(kirja, n, sivu(muokattu, n));
+    QFile::remove(muokattu);
+}
 
 // The demo book's income model has its turnover group 1 with the row
 // "Osallistumis- ja kurssimaksut" (2) with the accounts 43 and 44 (whose
@@ -89,6 +147,13 @@ const char* const kOmaAlleNollan =
     "INSERT INTO [to] (toID, toNumero, toPvm, toSelite) VALUES (900, -5, '2026-06-01', 'Oma');"
     "INSERT INTO vi (vitoID, vitlID, viTyyppi, viArvo, vikpID) VALUES (900, 19, 'D', 100, 0);"
     "INSERT INTO vi (vitoID, vitlID, viTyyppi, viArvo, vikpID) VALUES (900, 43, 'K', 100, 0);";
+
+// Voucher 17 (toID 118, 28.1.2026: 1910 D 210 / 5000 K 210) with its two
+// entries moved into the previous year's table, the voucher left in the year's.
+const char* const kViennitEdelliseen =
+    "INSERT INTO viE (viEID, viEtlID, viEtoID, viETyyppi, viEArvo, viESelite, viEAvausvienti, viEPaatosvienti, "
+    "viEAutomaatti, viEkpID) SELECT viID, vitlID, vitoID, viTyyppi, viArvo, viSelite, viAvausvienti, viPaatosvienti, "
+    "viAutomaatti, vikpID FROM vi WHERE vitoID = 118; DELETE FROM vi WHERE vitoID = 118;";
 
 // An index that misses the rows of its table where ehto holds (made over
 // those rows alone), or that keeps what those rows held before muutos
@@ -208,6 +273,53 @@ const Tapaus kTapaukset[] = {
      "rivillä mrID = 2 on sarakkeessa mrTilit arvo, jota ohjelma ei kirjoita: teksti \"43,abc,44,\""},
     {"a model row's account 2^32 + 44", "UPDATE mr SET mrTilit = '43,4294967340,' WHERE mrID = 2;",
      Komento::Budjetti, "rivillä mrID = 2 on sarakkeessa mrTilit arvo, jota ohjelma ei kirjoita: teksti \"43,4294967340,\""},
+    // An entry's side is debit or credit: 'D' or 'K', in either case; an
+    // entry without an amount, as the ledger print's work entries, may have none.
+    {"an entry's side of X", "UPDATE vi SET viTyyppi = 'X' WHERE viID = 380;", Komento::Tuloslaskelma,
+     "rivillä viID = 380 on sarakkeessa viTyyppi arvo, jota ohjelma ei kirjoita: teksti \"X\" (viennin puoli"},
+    {"an entry's side of Null", "UPDATE vi SET viTyyppi = NULL WHERE viID = 380;", Komento::Kaudenvaihto,
+     "rivillä viID = 380 on sarakkeessa viTyyppi arvo, jota ohjelma ei kirjoita: Null (viennin puoli"},
+    {"a previous year's entry's side of the kelvin sign", "UPDATE viE SET viETyyppi = char(8490) WHERE viEID = 7;",
+     Komento::Kaynnistys, "rivillä viEID = 7 on sarakkeessa viETyyppi arvo, jota ohjelma ei kirjoita: teksti \"\u212a\""},
+    {"an entry's side written d", "UPDATE vi SET viTyyppi = 'd' WHERE viID = 380;", Komento::Tuloslaskelma,
+     "tulos: 1 117,80"},
+    {"the ledger print's work entry without a side",
+     "INSERT INTO [to] (toID, toNumero, toPvm, toAutomaatti) VALUES (900, -1, '2026-01-02', 1);"
+     "INSERT INTO vi (vitoID, vitlID, viAutomaatti, vikpID) VALUES (900, 19, 1, 0);",
+     Komento::Tuloslaskelma, "tulos: 1 117,80"},
+    // Entries whose voucher is in the other year's table, or in none.
+    {"a voucher's entries among the previous year's, the start", kViennitEdelliseen, Komento::Kaynnistys,
+     "Kirjanpidossa on vientejä, joiden tosite ei ole saman tilikauden tositteissa. Laskelmat sekä pää- ja "
+     "päiväkirja jättävät ne pois, eikä tilikautta voi vaihtaa ennen kuin ne on korjattu: |  | "
+     "Tosite 17: vienti on edellisen tilikauden vienneissä: viEID 374, viEtoID 118, viEtlID 19: 210 D. | "
+     "Tosite 17: vienti on edellisen tilikauden vienneissä: viEID 375, viEtoID 118, viEtlID 90: 210 K."},
+    {"a voucher's entries among the previous year's, the statement", kViennitEdelliseen, Komento::Tuloslaskelma,
+     "viesti: Raportista puuttuvat nämä viennit, koska niiden tosite ei ole saman tilikauden tositteissa: |  | "
+     "Tosite 17: vienti on edellisen tilikauden vienneissä: viEID 374"},
+    {"a voucher's entries among the previous year's, the ledger", kViennitEdelliseen, Komento::Paakirja,
+     "Tosite 17: vienti on edellisen tilikauden vienneissä: viEID 375, viEtoID 118, viEtlID 90: 210 K."},
+    {"a voucher's entries among the previous year's, the change of year", kViennitEdelliseen, Komento::Kaudenvaihto,
+     "Tilikauden vaihtoa ei tehty, koska näitä tositteita ei voi siirtää päättyneelle tilikaudelle: |  | "
+     "Tosite 17: vienti on edellisen tilikauden vienneissä: viEID 374"},
+    {"an entry whose voucher is gone, the journal",
+     "UPDATE vi SET vitoID = 99999 WHERE viID = 340;", Komento::Paivakirja,
+     "puuttuvat nämä viennit, koska niiden tosite ei ole saman tilikauden tositteissa: |  | "
+     "Vienti, jonka tositetta ei ole: viID 340, vitoID 99999, vitlID 86: 460 D."},
+    {"an entry of a previous year's voucher, the statement", "UPDATE vi SET vitoID = 50 WHERE viID = 380;",
+     Komento::Tuloslaskelma,
+     "Edellisen tilikauden tosite 49: vienti on kuluvan tilikauden vienneissä: viID 380, vitoID 50, vitlID 64: 480 D."},
+    // A number given to two vouchers of the year: voucher 14 (toID 115) renumbered 13.
+    {"two vouchers numbered 13", "UPDATE [to] SET toNumero = 13 WHERE toID = 115;", Komento::Tarkistus,
+     "löydös: Tositteen no: 13 numero on annettu myös toiselle tositteelle.\n"
+     "löydös: Tositteen no: 13 numero on annettu myös toiselle tositteelle."},
+    // Changed after the program left the book whole: the figures are the
+    // tables' still, and a damaged book is repaired as it is started.
+    {"an amount of account 44 changed in its index beneath the file system", "", Komento::Tuloslaskelma,
+     "tulos: 1 117,80", 0, tili44Indeksissa1000Enemman},
+    {"an amount of account 44 changed in its index while the book is open, then a save", "", Komento::Tuloslaskelma,
+     "tulos: 1 117,80", 0, tili44Indeksissa1000Enemman, true},
+    {"a page of entries zeroed beneath the file system, the start", "", Komento::Kaynnistys,
+     "Korjatusta tietokannasta puuttuvat rivit tauluittain: | vi: 68 | ", 0, nollattuVientisivu},
 };
 
 // A text as one line: its line breaks as " | ", its no-break spaces as blanks.
@@ -281,6 +393,7 @@ private:
         sqlite3_free(virhe);
         sqlite3_close(db);
         if (rc != SQLITE_OK) return false;
+        if (t_.sivuille && !kirjoitaSivuille()) return false;
         {
             QFile ini(tmp_.file(QStringLiteral("vevaravo.ini")));
             if (!ini.open(QIODevice::WriteOnly)) return false;
@@ -298,6 +411,25 @@ private:
         }
         statements::RegisterStatementCommands();
         return true;
+    }
+
+    // The book opened and closed by the program, and written onto as the
+    // case says.
+    bool kirjoitaSivuille() {
+        core::DatabasePath = kirja_;
+        core::DBCon().AvaaDB();
+        if (t_.auki) {
+            t_.sivuille(kirja_);
+            core::DBCon().AvaaDB().Execute(QStringLiteral("UPDATE [to] SET toSelite = 'Tallennettu' WHERE toID = 102"));
+            core::DBCon().SuljeDB();
+            return true;
+        }
+        core::DBCon().SuljeDB();
+        struct stat ennen {};
+        if (::stat(QFile::encodeName(kirja_).constData(), &ennen) != 0) return false;
+        t_.sivuille(kirja_);
+        const timespec ajat[2] = {ennen.st_atim, ennen.st_mtim};
+        return ::utimensat(AT_FDCWD, QFile::encodeName(kirja_).constData(), ajat, 0) == 0;
     }
 
     void vastaa(ui::Form& f) {
@@ -407,7 +539,12 @@ TEST(BookValues, EachIsUsedAsStoredOrRefusedNamingItsRow) {
     for (int i = 0; i < int(std::size(kTapaukset)); ++i) {
         const Tapaus& t = kTapaukset[i];
         SCOPED_TRACE(t.nimi);
-        const kvtest::KilledRun run = kvtest::runChild("bookValue", {QString::number(i)}, 120000);
+        // The pages written beneath the file system: on a disk that keeps no
+        // change time of its own.
+        const kvtest::KilledRun run =
+            t.sivuille ? kvtest::runChildWithFileFault("bookValue", {QString::number(i)}, QDir::tempPath(), std::nullopt,
+                                                       kvtest::FileCalls::Writes, 120000, {.changeTimeIsModificationTime = true})
+                       : kvtest::runChild("bookValue", {QString::number(i)}, 120000);
         QStringList lines;
         for (const QByteArray& line : run.lines) lines << QString::fromUtf8(line);
         const QString out = lines.join(QLatin1Char('\n'));

@@ -15,10 +15,12 @@
 #include "support/child.h"
 #include "support/dialogs.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QtEndian>
 #include <cstdio>
 #include <functional>
@@ -325,6 +327,71 @@ TEST_F(CraftedBooks, ABookTheProgramDidNotMakeIsRefusedByEveryCommandAndLeftAsIt
         EXPECT_EQ(folderBytes(folder), before);
         ui::Forms::destroyAll();
         core::DBCon().SuljeDB();
+    }
+}
+
+// The program keeps a record of each book it left whole, in a folder of its
+// own in the cache folder. What another put at a record's name or in the
+// folder's place is left as it is and never holds the start (twice, as the
+// second would read a record); another book and the user's notes named as
+// records are left as they were.
+TEST_F(CraftedBooks, WhatIsAtTheNamesOfTheRecordsOfBooksLeftWholeIsLeftAsItWas) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/kokonaiset");
+    const QString book = tmp.file(QStringLiteral("kirja/kirja.mdb")), others = tmp.file(QStringLiteral("muut"));
+    const QString notes = others + QStringLiteral("/muistiinpanot");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(book).path()) && QDir().mkpath(others));
+    ASSERT_TRUE(QFile::copy(demoBook(), book) && QFile::copy(demoBook(), others + QStringLiteral("/toinen.mdb")));
+    configure(book);
+    const auto named = [](const QByteArray& text) {
+        return QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex());
+    };
+    const QString record = folder + u'/' + named(QFileInfo(book).canonicalFilePath().toUtf8());
+    const auto fortyNotes = [&](const QString& in) {
+        QDir().mkpath(in);
+        for (int i = 0; i < 40; ++i) {
+            QFile note(in + u'/' + named(QByteArray::number(i)));
+            EXPECT_TRUE(note.open(QIODevice::WriteOnly) && note.write("muistiinpano\n") > 0);
+        }
+    };
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        QStringList kept;  // folders whose every name is left as it was
+    } cases[] = {
+        {"a link to another book at a record's name", [&] { EXPECT_TRUE(QFile::link(others + QStringLiteral("/toinen.mdb"), record)); },
+         {folder, others}},
+        {"a named pipe at a record's name", [&] { EXPECT_EQ(mkfifo(QFile::encodeName(record).constData(), 0600), 0); },
+         {folder}},
+        {"a link to the user's notes in the folder's place",
+         [&] {
+             QDir(folder).removeRecursively();
+             fortyNotes(notes);
+             EXPECT_TRUE(QFile::link(notes, folder));
+         },
+         {QFileInfo(folder).path(), notes}},
+        {"the user's notes named as records in the folder", [&] { fortyNotes(folder); }, {folder}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QFile::remove(folder) || QDir(folder).removeRecursively());
+        QDir(notes).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        c.make();
+        const auto inKept = [&c] {
+            std::map<QString, QByteArray> all;
+            for (const QString& f : c.kept)
+                for (const auto& [name, bytes] : folderBytes(f)) all[f + u'/' + name] = bytes;
+            return all;
+        };
+        const std::map<QString, QByteArray> before = inKept();
+        for (int start = 0; start < 2; ++start) {
+            const kvtest::KilledRun run = kvtest::runChild("craftedStart", {app}, 30000);
+            EXPECT_TRUE(run.finished) << run.errors.toStdString();
+            EXPECT_EQ(run.lines.value(run.lines.size() - 1), QByteArray("title: Kolvio VEV - Esimerkkiseura ry"));
+        }
+        const std::map<QString, QByteArray> after = inKept();
+        for (const auto& [name, bytes] : before)
+            EXPECT_EQ(after.count(name) ? after.at(name) : QByteArray("(poissa)"), bytes) << name.toStdString();
     }
 }
 

@@ -200,6 +200,8 @@ TEST_F(SideCodes, LowerCaseCodesCountEverywhereAsTheirCapitals) {
     // A voucher that does not balance, for the checker to find, and an
     // income row on the debit side, for the model checks to find.
     voucher("2.6.2026", "19 D 100; 43 K 90");
+    // Numbered after the demo book's own, so that no number is given twice.
+    exec(QStringLiteral("UPDATE [to] SET toNumero = (SELECT MAX(toNumero) FROM [to]) + 1 WHERE toSelite = 'x'"));
     exec(QStringLiteral("UPDATE mr SET mrSaldoPuoli = 'D' WHERE mrID = (SELECT MIN(mrID) FROM mr WHERE mrmaID = 1 "
                         "AND mrTilit > '' AND mrIsVoitto = False)"));
 

@@ -39,6 +39,7 @@
 #include <sqlite3.h>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <sys/resource.h>
@@ -384,16 +385,35 @@ QWidget* bookWorkProgress() {
     return nullptr;
 }
 
+// The time since the splash window went.
+class SinceSplash : public QObject {
+public:
+    QElapsedTimer since;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Hide && o->objectName() == QLatin1String("frmSplash") && !since.isValid()) since.start();
+        return false;
+    }
+};
+
 // The start of startOnce, by a user who cancels the progress window of
-// long work on the book as soon as it shows.
+// long work on the book as soon as it shows; then a line tells how long
+// after the splash window it showed.
 KV_TEST_CHILD(startCancelling) {
+    SinceSplash splash;
+    qApp->installEventFilter(&splash);
+    qint64 shownAfter = -1;
     QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [] {
-        if (QWidget* progress = bookWorkProgress())
-            QTest::mouseClick(progress->findChild<QPushButton*>(QStringLiteral("cancel")), Qt::LeftButton);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* progress = bookWorkProgress();
+        if (!progress) return;
+        if (shownAfter < 0) shownAfter = splash.since.elapsed();
+        QTest::mouseClick(progress->findChild<QPushButton*>(QStringLiteral("cancel")), Qt::LeftButton);
     });
     watch.start(10);
-    return kvChild_startOnce(args);
+    const int rc = kvChild_startOnce(args);
+    std::printf("shown after %lld ms\n", static_cast<long long>(shownAfter));
+    std::fflush(stdout);
+    return rc;
 }
 
 // A table whose check makes each of ten engine steps for each row one
@@ -483,22 +503,48 @@ TEST_F(StartupTest, ABookWithATriggerOrWhoseCheckIsStoppedIsLeftAsItWas) {
         ui::Forms::destroyAll();
         core::resetGlobals();
     }
-    // The engine reads a book's definitions before anything else of it; a
-    // read of 200,000 of them would take minutes, and is cancelled as soon
-    // as the window shows (the start runs in a child with a deadline).
-    const QString book = tmp.file(QStringLiteral("monta.mdb"));
-    ASSERT_TRUE(QFile::copy(demoBook(), book));
-    kvtest::runOnBook(book, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) "
-                            "INSERT INTO sqlite_master (type, name, tbl_name, rootpage, sql) SELECT 'view', 'n' || i, "
-                            "'n' || i, 0, 'CREATE VIEW n' || i || ' AS SELECT 1' FROM n");
-    configure(book);
-    const QByteArray before = fileBytes(book);
-    const kvtest::KilledRun run = kvtest::runChild("startCancelling", {app}, 30000);
-    ASSERT_TRUE(run.finished) << run.errors.toStdString();
-    EXPECT_EQ(run.lines, (QList<QByteArray>{"Tietokannan tarkistus peruutettiin. | Tietokanta jätettiin ennalleen: | " +
-                                                book.toUtf8(),
-                                            "title: Kolvio VEV - "}));
-    EXPECT_EQ(fileBytes(book), before);
+    // Long work that shows its window half a second after the check began
+    // (the start runs in a child with a deadline; the user cancels it as
+    // soon as it shows): the engine's read of a book's 200,000 definitions,
+    // which would take minutes, and the reading of a book of 40,000 entries
+    // more from a disk that reads 1.5 MB a second.
+    const struct {
+        const char* name;
+        QByteArray sql;
+        long readRate;
+    } slow[] = {
+        {"200,000 definitions",
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) INSERT INTO sqlite_master "
+         "(type, name, tbl_name, rootpage, sql) SELECT 'view', 'n' || i, 'n' || i, 0, 'CREATE VIEW n' || i || ' AS "
+         "SELECT 1' FROM n",
+         0},
+        {"a slow disk",
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) INSERT INTO vi (vitoID, "
+         "vitlID, viTyyppi, viArvo, vikpID) SELECT 102, 19, 'D', i, 0 FROM n",
+         1500000},
+    };
+    for (const auto& c : slow) {
+        SCOPED_TRACE(c.name);
+        const QString book = tmp.file(QStringLiteral("hidas%1/kirja.mdb").arg(++n));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(book).path()));
+        ASSERT_TRUE(QFile::copy(demoBook(), book));
+        kvtest::runOnBook(book, c.sql);
+        configure(book);
+        const QByteArray before = fileBytes(book);
+        const kvtest::FaultedRun run =
+            kvtest::runChildWithFileFault("startCancelling", {app}, QFileInfo(book).path(), std::nullopt,
+                                          kvtest::FileCalls::Writes, 30000, {.readRate = c.readRate});
+        ASSERT_TRUE(run.finished) << run.errors.toStdString();
+        ASSERT_EQ(run.lines.size(), 3);
+        EXPECT_EQ(run.lines.mid(0, 2),
+                  (QList<QByteArray>{"Tietokannan tarkistus peruutettiin. | Tietokanta jätettiin ennalleen: | " +
+                                         book.toUtf8(),
+                                     "title: Kolvio VEV - "}));
+        const qint64 shownAfter = run.lines[2].split(' ').value(2).toLongLong();
+        EXPECT_GE(shownAfter, 0) << run.lines[2].toStdString();
+        EXPECT_LT(shownAfter, 1000) << run.lines[2].toStdString();
+        EXPECT_EQ(fileBytes(book), before);
+    }
 }
 
 TEST_F(StartupTest, FileThatIsNoBookCannotBeRepairedAndIsKept) {

@@ -47,7 +47,8 @@ QString FileFault::describe(const QStringList& calls) const {
 }
 
 FaultedRun runChildWithFileFault(const char* name, const QStringList& args, const QString& root,
-                                 const std::optional<FileFault>& fault, FileCalls kinds, int deadlineMs) {
+                                 const std::optional<FileFault>& fault, FileCalls kinds, int deadlineMs,
+                                 const DiskManner& manner) {
     FaultedRun run;
     QTemporaryDir logDir;
     const QString log = logDir.filePath(QStringLiteral("calls.log"));
@@ -62,6 +63,8 @@ FaultedRun runChildWithFileFault(const char* name, const QStringList& args, cons
     env.insert(QStringLiteral("KV_FAULT_KINDS"), kinds == FileCalls::Writes  ? QStringLiteral("writes")
                                                  : kinds == FileCalls::Reads ? QStringLiteral("reads")
                                                                              : QStringLiteral("all"));
+    if (manner.changeTimeIsModificationTime) env.insert(QStringLiteral("KV_FAULT_CTIME"), QStringLiteral("mtime"));
+    if (manner.readRate > 0) env.insert(QStringLiteral("KV_FAULT_RATE"), QString::number(manner.readRate));
     if (fault) {
         env.insert(QStringLiteral("KV_FAULT_CALL"), QString::number(fault->call));
         env.insert(QStringLiteral("KV_FAULT_MODE"), QLatin1String(modeName(fault->mode)));

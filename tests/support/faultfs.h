@@ -49,12 +49,22 @@ struct FaultedRun : KilledRun {
     QStringList calls;
 };
 
+// How the disk under root behaves besides failing.
+struct DiskManner {
+    // The status of a file tells its modification time as its change time,
+    // as a file system that keeps no change time of its own does: a file
+    // changed and its time set back has the identity it had.
+    bool changeTimeIsModificationTime = false;
+    // Bytes a second the disk reads what is not in its cache (0: at once).
+    long readRate = 0;
+};
+
 // Runs the registered child name with args; its calls on files under root
 // are counted, and fault, when given, applied. A child still running after
 // deadlineMs is killed (neither finished nor killed then).
 FaultedRun runChildWithFileFault(const char* name, const QStringList& args, const QString& root,
                                  const std::optional<FileFault>& fault, FileCalls kinds = FileCalls::Writes,
-                                 int deadlineMs = 60000);
+                                 int deadlineMs = 60000, const DiskManner& manner = {});
 
 // The faults to try over a command that makes `calls` counted calls: each
 // call (or, past `limit` calls, `limit` of them spread evenly, the first and

@@ -16,6 +16,11 @@
 //   KV_FAULT_ALSO   further calls that fail once each ("12,30")
 //   KV_FAULT_LOG    a file outside the folder: every counted call is added
 //                   to it as a line "<n> <call> <path>"
+//   KV_FAULT_CTIME  "mtime": the status of a watched file tells its
+//                   modification time as its change time, as a file system
+//                   that keeps no change time of its own does
+//   KV_FAULT_RATE   bytes a second: a read of a watched file takes as long
+//                   as a disk of that speed takes
 // Nothing here knows the program; it only stands between it and the system.
 
 #include <dlfcn.h>
@@ -23,6 +28,7 @@
 #include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,6 +55,8 @@ struct Config {
     int error = EIO;
     std::vector<long> also;
     int log = -1;
+    bool ctimeAsMtime = false;
+    long rate = 0;  // bytes a second, 0 for no delay
 };
 
 template <class F>
@@ -76,6 +84,8 @@ const Config& config() {
             c.also.push_back(n);
             a = *end == ',' ? end + 1 : end;
         }
+        if (const char* t = std::getenv("KV_FAULT_CTIME")) c.ctimeAsMtime = std::strcmp(t, "mtime") == 0;
+        if (const char* r = std::getenv("KV_FAULT_RATE")) c.rate = std::strtol(r, nullptr, 10);
         if (const char* l = std::getenv("KV_FAULT_LOG"))
             c.log = real<int (*)(const char*, int, ...)>("open")(l, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
         return c;
@@ -156,6 +166,22 @@ void remember(int fd, const std::string& path) {
 void forget(int fd) {
     const std::lock_guard<std::mutex> lock(fdMutex());
     fdPaths().erase(fd);
+}
+
+// A read of n bytes from the file on fd, on a disk that reads rate bytes a
+// second: it waits as long as the disk would.
+void slowly(int fd, ssize_t n) {
+    const long rate = config().rate;
+    if (rate <= 0 || n <= 0 || pathOf(fd).empty()) return;
+    const long long ns = n * 1000000000LL / rate;
+    timespec t{time_t(ns / 1000000000LL), long(ns % 1000000000LL)};
+    while (nanosleep(&t, &t) != 0 && errno == EINTR) {
+    }
+}
+
+int status(int rc, struct stat* st, const std::string& path) {
+    if (rc == 0 && config().ctimeAsMtime && watched(path)) st->st_ctim = st->st_mtim;
+    return rc;
 }
 
 bool writesFile(int flags) { return (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0; }
@@ -360,15 +386,26 @@ int fchmod(int fd, mode_t mode) {
 
 ssize_t read(int fd, void* buf, size_t n) {
     if (failsFd(Kind::Read, "read", fd)) return -1;
-    return real<ssize_t (*)(int, void*, size_t)>("read")(fd, buf, n);
+    const ssize_t got = real<ssize_t (*)(int, void*, size_t)>("read")(fd, buf, n);
+    slowly(fd, got);
+    return got;
 }
 ssize_t pread(int fd, void* buf, size_t n, off_t at) {
     if (failsFd(Kind::Read, "read", fd)) return -1;
-    return real<ssize_t (*)(int, void*, size_t, off_t)>("pread")(fd, buf, n, at);
+    const ssize_t got = real<ssize_t (*)(int, void*, size_t, off_t)>("pread")(fd, buf, n, at);
+    slowly(fd, got);
+    return got;
 }
 ssize_t pread64(int fd, void* buf, size_t n, off64_t at) {
     if (failsFd(Kind::Read, "read", fd)) return -1;
-    return real<ssize_t (*)(int, void*, size_t, off64_t)>("pread64")(fd, buf, n, at);
+    const ssize_t got = real<ssize_t (*)(int, void*, size_t, off64_t)>("pread64")(fd, buf, n, at);
+    slowly(fd, got);
+    return got;
 }
+
+int stat(const char* path, struct stat* st) {
+    return status(real<int (*)(const char*, struct stat*)>("stat")(path, st), st, absolute(AT_FDCWD, path));
+}
+int fstat(int fd, struct stat* st) { return status(real<int (*)(int, struct stat*)>("fstat")(fd, st), st, pathOf(fd)); }
 
 }  // extern "C"

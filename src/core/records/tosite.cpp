@@ -131,15 +131,18 @@ cTosite::Tallennus cTosite::TallennaKerralla(cTosite* t, const std::vector<cVien
     return Tallennus::Tehty;
 }
 
+// The vouchers are browsed in the order of their numbers and, among
+// vouchers of one number, of their keys, so that each is visited once; the
+// number index is entered at the voucher's own number.
 std::unique_ptr<cTosite> cTosite::GetFirst(bool bAvaus, bool bPaatos) const {
     return voucherAt(QStringLiteral("SELECT toID FROM to WHERE toNumero > 0 AND toAvaustosite = ? AND toPaatostosite = ? "
-                                    "ORDER BY toNumero ASC"),
+                                    "ORDER BY toNumero ASC, toID ASC"),
                      {dao::Variant(bAvaus), dao::Variant(bPaatos)});
 }
 
 std::unique_ptr<cTosite> cTosite::GetLast(bool bAvaus, bool bPaatos) const {
     return voucherAt(QStringLiteral("SELECT toID FROM to WHERE toNumero > 0 AND toAvaustosite = ? AND toPaatostosite = ? "
-                                    "ORDER BY toNumero DESC"),
+                                    "ORDER BY toNumero DESC, toID DESC"),
                      {dao::Variant(bAvaus), dao::Variant(bPaatos)});
 }
 
@@ -147,16 +150,19 @@ std::unique_ptr<cTosite> cTosite::GetPrevious(bool bAvaus, bool bPaatos) const {
     if (c_.f.isEmpty) return detail::placeholder<cTosite>();
     // Down to the opening voucher 0; the program's work vouchers below 0
     // (ledger print, automatic bookings) are not the user's to browse.
-    return voucherAt(QStringLiteral("SELECT toID FROM to WHERE toNumero < ? AND toNumero >= 0 AND toAvaustosite = ? "
-                                    "AND toPaatostosite = ? ORDER BY toNumero DESC"),
-                     {dao::Variant(c_.v.Numero), dao::Variant(bAvaus), dao::Variant(bPaatos)});
+    return voucherAt(QStringLiteral("SELECT toID FROM to WHERE toNumero <= ? AND (toNumero < ? OR toID < ?) AND "
+                                    "toNumero >= 0 AND toAvaustosite = ? AND toPaatostosite = ? "
+                                    "ORDER BY toNumero DESC, toID DESC"),
+                     {dao::Variant(c_.v.Numero), dao::Variant(c_.v.Numero), dao::Variant(c_.id), dao::Variant(bAvaus),
+                      dao::Variant(bPaatos)});
 }
 
 std::unique_ptr<cTosite> cTosite::GetNext(bool bAvaus, bool bPaatos) const {
     if (c_.f.isEmpty) return detail::placeholder<cTosite>();
-    return voucherAt(QStringLiteral("SELECT toID FROM to WHERE toNumero > ? AND toAvaustosite = ? AND toPaatostosite = ? "
-                                    "ORDER BY toNumero ASC"),
-                     {dao::Variant(c_.v.Numero), dao::Variant(bAvaus), dao::Variant(bPaatos)});
+    return voucherAt(QStringLiteral("SELECT toID FROM to WHERE toNumero >= ? AND (toNumero > ? OR toID > ?) AND "
+                                    "toAvaustosite = ? AND toPaatostosite = ? ORDER BY toNumero ASC, toID ASC"),
+                     {dao::Variant(c_.v.Numero), dao::Variant(c_.v.Numero), dao::Variant(c_.id), dao::Variant(bAvaus),
+                      dao::Variant(bPaatos)});
 }
 
 }  // namespace core

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/nz.h"
 #include "core/settings.h"
+#include "core/ui/entriesaparttold.h"
 #include "core/ui/translator.h"
 #include "platform/dao/database.h"
 #include "platform/dao/rowpass.h"
@@ -295,10 +296,13 @@ struct Kannettavat {
 // date or dated outside the year to close (alku to loppu, as the statements
 // compare dates; the program's own work vouchers aside), an entry whose
 // voucher is not in the book, an entry whose account is not in the chart,
-// and any key, number, amount or date of a voucher or an entry that the
-// program never writes. The amounts of such an entry would be moved into
-// the closed year but left out of its opening entries. Every entry of the
-// table is read as stored, in no index's order.
+// an entry of the previous year whose voucher is not among the previous
+// year's (one of a voucher of the closing year would be deleted with the
+// previous year and be missing from the opening entries), and any key, number,
+// amount or date of a voucher or an entry that the program never writes.
+// The amounts of such an entry would be moved into the closed year but left
+// out of its opening entries. Every entry of the table is read as stored,
+// in no index's order.
 Kannettavat kantamattomatTositteet(dao::Database& db, const dao::Date& alku, const dao::Date& loppu) {
     const auto T = kaudenVaihtoT;
     Kannettavat k;
@@ -362,6 +366,8 @@ Kannettavat kantamattomatTositteet(dao::Database& db, const dao::Date& alku, con
                                        QStringLiteral(" =")) +
                     u' ' + *f);
     }
+    for (const core::IrrallinenVienti& v : core::IrrallisetViennit(db))
+        if (v.edellinen) syyt.push_back({v.tosite, v.vienti, core::IrrallinenVientiRivi(v)});
     std::stable_sort(syyt.begin(), syyt.end(),
                      [](const Syy& a, const Syy& b) { return std::tie(a.tosite, a.vienti) < std::tie(b.tosite, b.vienti); });
     for (const Syy& s : syyt) k.syyt << s.teksti;

@@ -36,7 +36,7 @@ Connection::~Connection() {
     const bool remember = !path_.isEmpty() && txDepth == 0 && leftWhole(db_, whole);
     if (txDepth > 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close_v2(db_);
-    if (remember && fileIdentity(path_) == whole.identity) rememberWhole(path_);
+    if (remember) rememberWhole(path_, whole.identity);
 }
 
 void Connection::commitPoint() const {
@@ -118,6 +118,14 @@ long Connection::exec(const QString& sql, const Params& params, jet::StatementKi
     // took the write lock. A write left to commit by itself has no such
     // reading: another connection may commit while it waits for the lock.
     const bool commit = !autocommit && sql == QLatin1String("COMMIT");
+    // As a write of this connection begins (a transaction, or a statement
+    // that commits as it ends) and before its commit, the book's file is
+    // still as the opening or this connection's own last commit left it; or
+    // someone else wrote into it, and what it holds is no longer known whole.
+    const bool begins = autocommit && (write || sql.startsWith(QLatin1String("BEGIN")) ||
+                                       sql.startsWith(QLatin1String("SAVEPOINT")));
+    const bool ends = commit || (!autocommit && txDepth == 0 && sql.startsWith(QLatin1String("RELEASE")));
+    if (whole.whole && (begins || ends)) whole.whole = fileIdentity(path_) == whole.identity;
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
     }
@@ -130,7 +138,7 @@ long Connection::exec(const QString& sql, const Params& params, jet::StatementKi
     lastChanges = sqlite3_changes(db_);
     // The book's file as this connection's own commit left it (a write that
     // committed as it ended, or the end of a transaction).
-    if (whole.whole && (commit || write) && sqlite3_get_autocommit(db_)) whole.identity = fileIdentity(path_);
+    if (whole.whole && (ends || write) && sqlite3_get_autocommit(db_)) whole.identity = fileIdentity(path_);
     // A key the engine gave past the program's keys (the table's sequence
     // was past them) is refused: the transaction that holds the row undoes it.
     if (kind == jet::StatementKind::Insert && lastChanges > 0 && sqlite3_last_insert_rowid(db_) > kHighestKey)

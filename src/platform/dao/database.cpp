@@ -421,11 +421,19 @@ Database DBEngine::openDatabaseOnce(const QString& path, bool readOnly) {
     sqlite3* h = openBounded(path, readOnly, work);
     int rc = run(h, "SELECT count(*) FROM sqlite_master");
     if (rc == SQLITE_OK && undecided) confirmIsBook(h, path);
-    // A book whose file is as the program last left it whole is not looked
-    // at again; any other has every page, and every index against its
-    // table, checked (wholecheck.cpp): a damaged book is found when it is
-    // opened, not in the middle of the user's work.
-    const bool known = knownWhole(canonical);
+    // A book whose file holds the bytes the program last left whole is not
+    // looked at again; any other has every page, and every index against
+    // its table, checked (wholecheck.cpp): a damaged book is found when it
+    // is opened, not in the middle of the user's work. The file is read
+    // through first, in slices the watch of the work is looked at between:
+    // from a slow disk the reading is the long part of the check, which the
+    // engine makes without a look at the work.
+    QByteArray identity;
+    const bool known = rc == SQLITE_OK && knownWhole(canonical, work, identity);
+    if (work.stopped()) {
+        sqlite3_close_v2(h);
+        work.raiseIfStopped(path);
+    }
     QStringList disagreeing;
     if (rc == SQLITE_OK) {
         rc = known ? SQLITE_OK : fullCheck(h, disagreeing);
@@ -470,16 +478,16 @@ Database DBEngine::openDatabaseOnce(const QString& path, bool readOnly) {
     auto conn = std::make_shared<Connection>(h, canonical, readOnly);
     Database book(std::make_shared<DatabaseImpl>(conn, path));
     // Every value the program's statements compute with is its own: checked
-    // here unless the book is as the program last left it, and remembered
-    // whole only once it has been.
-    if (!known) {
-        refuseOutsideDomain(book, path);
-        rememberWhole(canonical);
-    }
+    // here unless the book is as the program last left it. The book is
+    // known whole from here on as its file was read before the check (or
+    // after the indexes the check found were made anew), and remembered so
+    // when the connection closes it so.
+    if (!known) refuseOutsideDomain(book, path);
+    if (!whole.remade.isEmpty()) identity = fileIdentity(canonical);
     conn->whole = std::move(whole);
     conn->whole.whole = true;
     conn->whole.dataVersion = dataVersionOf(h);
-    conn->whole.identity = fileIdentity(canonical);
+    conn->whole.identity = identity;
     reg.insert(canonical, conn);
     return book;
 }

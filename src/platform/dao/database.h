@@ -562,6 +562,11 @@ public:
     // slow without waiting long).
     static void setWorkBound(const WorkBound& bound);
     static WorkBound workBound();
+    // Whether the records of books known whole are kept, in the user's cache
+    // folder (the default): without them every opening checks its book whole,
+    // and nothing is written outside the books (a build tool that makes
+    // books keeps none).
+    static void setWholeRecords(bool keep);
 
 private:
     static Database openDatabaseOnce(const QString& path, bool readOnly);

@@ -36,7 +36,8 @@ struct WholeMark {
     bool whole = false;             // checked whole at the opening, or left so
     std::int64_t dataVersion = -1;  // the engine's count of others' commits then
     QStringList remade;             // indexes made anew then, not yet told
-    QByteArray identity;            // of the file then, or after its own last commit
+    QByteArray identity;            // of the file then, or after its own last commit; before
+                                    // each of its commits still so, or the book is not whole
 };
 
 // One SQLite connection to a book file. Every Database object opened on the
@@ -319,9 +320,12 @@ bool holdsBookTables(const std::vector<SchemaRow>& rows);
 // the engine stores them.
 const std::vector<SchemaRow>& engineRows();
 
-// Whether the book at the canonical path is as the program last left it
-// whole (wholecheck.cpp): its file has the identity remembered then.
-bool knownWhole(const QString& canonical);
+// Whether the book at the canonical path holds the bytes the program last
+// left whole (wholerecord.cpp): its file, read through in slices (work
+// counting them, and stopped between them), has the identity and the
+// digest of its record. identity: the file's as it was read, empty when it
+// could not be read whole. When work was stopped, false.
+bool knownWhole(const QString& canonical, BoundedWork& work, QByteArray& identity);
 // The quick check of every page and row: SQLITE_OK when the book is sound,
 // SQLITE_CORRUPT when it is not, or the engine's error when the check
 // could not run (SQLITE_INTERRUPT when its work was stopped; SQLITE_IOERR_READ
@@ -338,12 +342,12 @@ int fullCheck(sqlite3* h, QStringList& disagreeing);
 // the book is refused:
 // IndexesDisagree on a connection that only reads, IndexesNotRemade when
 // the indexes cannot be made anew, CannotOpenDatabase for any other fault,
-// TooMuchWork or WorkCancelled when the work was stopped. The caller
-// remembers the book whole once its values are found the program's own.
+// TooMuchWork or WorkCancelled when the work was stopped. The caller knows
+// the book whole once its values are found the program's own.
 WholeMark checkWholeBeforeUse(sqlite3* h, const QString& path, const QString& canonical, bool readOnly,
                               const QStringList& disagreeing);
-// What the book's file at path is known by now (see wholecheck.cpp); empty
-// when it cannot be read.
+// What the book's file at path is known by now (see wholerecord.cpp); empty
+// when it is no regular file, or cannot be read.
 QByteArray fileIdentity(const QString& path);
 // The engine's count of other connections' commits into the book on h.
 std::int64_t dataVersionOf(sqlite3* h);
@@ -351,8 +355,9 @@ std::int64_t dataVersionOf(sqlite3* h);
 // at its opening, with no transaction open, its file still the book's, and
 // no commit of another connection since.
 bool leftWhole(sqlite3* h, const WholeMark& mark);
-// Remembers the book at the canonical path as whole as its file now is.
-void rememberWhole(const QString& path);
+// Remembers the book at the canonical path as whole as its file now is,
+// when the file still has the identity the caller knew whole.
+void rememberWhole(const QString& path, const QByteArray& identity);
 
 // The definitions of a damaged book as its rebuild reads them (salvage.cpp):
 // every row of its schema that can be read, in their order, as rows (none

@@ -10,67 +10,18 @@
 // that) and the user is told, or the book is refused in words.
 //
 // The full check reads the whole book (about a fifth of a second at 100,000
-// vouchers), so it is made only for a book that may have changed since the
-// program last had it whole: the program remembers, in a small record of
-// its own in the user's cache folder, the identity of each book's file as
-// it left it (its device, inode, change time and size, and the change
-// counter in the book's header, which the engine moves at every commit).
-// The record is written when a connection that knew its book whole closes
-// it, unless another connection committed into the book meanwhile or the
-// file changed since the connection's own last commit (another program
-// wrote into it), and when the check has just found a book whole; an opening whose book still
-// has the identity of its record skips the check and writes nothing.
+// vouchers), so it is made only for a book that is not proven to hold the
+// bytes the program last left whole (wholerecord.cpp).
 
 #include "platform/dao/engine_impl.h"
 #include "platform/fso/fso.h"
 
-#include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
-#include <QStandardPaths>
-#include <QtEndian>
-#include <sys/stat.h>
 
 namespace dao {
 
 namespace {
-
-// What a book's file is known by, as text: its device, inode, change time
-// (seconds and nanoseconds), size and the header's change counter.
-std::optional<QByteArray> identityOf(const QString& path) {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || !f.seek(24)) return std::nullopt;
-    const QByteArray counter = f.read(4);
-    if (counter.size() != 4) return std::nullopt;
-    return QByteArray::number(qulonglong(st.st_dev)) + ' ' + QByteArray::number(qulonglong(st.st_ino)) + ' ' +
-           QByteArray::number(qlonglong(st.st_ctim.tv_sec)) + ' ' + QByteArray::number(qlonglong(st.st_ctim.tv_nsec)) +
-           ' ' + QByteArray::number(qlonglong(st.st_size)) + ' ' +
-           QByteArray::number(qFromBigEndian<quint32>(counter.constData()));
-}
-
-// The record of the book at path (its canonical name): a file of its own,
-// named by the path's hash, that holds the path and the identity.
-QString recordOf(const QString& path) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (folder.isEmpty() || path.isEmpty()) return QString();
-    const QByteArray hash = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex();
-    return QDir(folder).filePath(QStringLiteral("kokonaiset/") + QString::fromLatin1(hash));
-}
-
-QByteArray recordText(const QString& path, const QByteArray& identity) { return path.toUtf8() + '\n' + identity + '\n'; }
-
-// Whether the book at path has the identity the program last left it with.
-bool leftAsRemembered(const QString& path) {
-    const QString record = recordOf(path);
-    const std::optional<QByteArray> identity = identityOf(path);
-    if (record.isEmpty() || !identity) return false;
-    QFile f(record);
-    return f.open(QIODevice::ReadOnly) && f.read(4096) == recordText(path, *identity);
-}
 
 // The faults of the full check: the names of the indexes that disagree
 // with their tables, and whether every fault was one of those.
@@ -218,38 +169,12 @@ std::int64_t dataVersionOf(sqlite3* h) {
     return v;
 }
 
-bool knownWhole(const QString& canonical) { return leftAsRemembered(canonical); }
-
-QByteArray fileIdentity(const QString& path) { return path.isEmpty() ? QByteArray() : identityOf(path).value_or(QByteArray()); }
-
 int fullCheck(sqlite3* h, QStringList& disagreeing) {
     const IndexFaults f = faultsOf(h);
     if (f.rc != SQLITE_OK) return f.rc;
     if (!f.onlyIndexes) return SQLITE_CORRUPT;
     disagreeing = f.indexes;
     return SQLITE_OK;
-}
-
-void rememberWhole(const QString& path) {
-    const QString record = recordOf(path);
-    const std::optional<QByteArray> identity = identityOf(path);
-    if (record.isEmpty() || !identity || leftAsRemembered(path)) return;
-    // A record that cannot be written is no loss: the next opening checks
-    // the book whole. One left as it was names another identity.
-    const QDir folder = QFileInfo(record).dir();
-    folder.mkpath(QStringLiteral("."));
-    QSaveFile f(record);
-    if (!f.open(QIODevice::WriteOnly) || f.write(recordText(path, *identity)) < 0 || !f.commit()) QFile::remove(record);
-    // The records of books that are gone (copies looked at in a folder of
-    // their own, among them) go too, once there are more than a few.
-    const QStringList records = folder.entryList(QDir::Files);
-    if (records.size() <= 32) return;
-    for (const QString& name : records) {
-        QFile r(folder.filePath(name));
-        const QByteArray book = r.open(QIODevice::ReadOnly) ? r.readLine(4096).trimmed() : QByteArray();
-        r.close();
-        if (!QFileInfo::exists(QString::fromUtf8(book))) QFile::remove(folder.filePath(name));
-    }
 }
 
 WholeMark checkWholeBeforeUse(sqlite3* h, const QString& path, const QString& canonical, bool readOnly,

@@ -148,9 +148,10 @@ TEST_F(VoucherTest, NameChangedOnlyFromNumberAndTextOfAStoredVoucher) {
     EXPECT_EQ(events, (std::vector<std::pair<long, QString>>{{id, "Pankki"}, {id, "Pankkikulut"}}));
 }
 
-TEST_F(VoucherTest, NavigationStaysInItsModeAndAboveTheWorkVouchers) {
+TEST_F(VoucherTest, NavigationStaysInItsModeAndAboveTheWorkVouchersAndVisitsEachOnce) {
     book();
-    for (long n : {1, 2, 4}) addVoucher(n, day(1, 2), "tavallinen");
+    // Two vouchers share a number (one typed over): each is visited.
+    for (long n : {1, 2, 4, 2, 4}) addVoucher(n, day(1, 2), "tavallinen");
     for (long n : {0, 3, 5}) addVoucher(n, day(1, 2), "avaus", true);
     addVoucher(6, day(1, 7), "päätös", false, true);
     addVoucher(-1, day(1, 1), "apu", true);  // the ledger print's, here in opening mode
@@ -158,13 +159,15 @@ TEST_F(VoucherTest, NavigationStaysInItsModeAndAboveTheWorkVouchers) {
 
     auto walk = [](std::unique_ptr<cTosite> t, bool forward, bool a, bool p) {
         std::vector<long> seen;
-        for (; !t->IsEmpty(); t = forward ? t->GetNext(a, p) : t->GetPrevious(a, p)) seen.push_back(t->Numero());
+        // A walk that comes back to a voucher ends after a few steps.
+        for (; !t->IsEmpty() && seen.size() < 10; t = forward ? t->GetNext(a, p) : t->GetPrevious(a, p))
+            seen.push_back(t->Numero());
         return seen;
     };
     cTosite none;
     none.setIsEmpty(true);
-    EXPECT_EQ(walk(none.GetFirst(false, false), true, false, false), (std::vector<long>{1, 2, 4}));
-    EXPECT_EQ(walk(none.GetLast(false, false), false, false, false), (std::vector<long>{4, 2, 1}));
+    EXPECT_EQ(walk(none.GetFirst(false, false), true, false, false), (std::vector<long>{1, 2, 2, 4, 4}));
+    EXPECT_EQ(walk(none.GetLast(false, false), false, false, false), (std::vector<long>{4, 4, 2, 2, 1}));
     // GetFirst starts above 0; backwards the opening voucher 0 is reached, -1 not.
     EXPECT_EQ(none.GetFirst(true, false)->Numero(), 3);
     EXPECT_EQ(walk(none.GetLast(true, false), false, true, false), (std::vector<long>{5, 3, 0}));

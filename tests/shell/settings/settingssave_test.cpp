@@ -103,6 +103,7 @@ KV_TEST_CHILD(settingsSave) {
     const bool saved = ui::Forms::find<shell::frmAsetukset>() == nullptr;
     if (!saved && cancels) w.cSulje->click();
     ui::Forms::destroyAll();
+    core::DBCon().SuljeDB();
     QFile out;
     out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
     if (args.value(2) != QLatin1String("kertoo")) {

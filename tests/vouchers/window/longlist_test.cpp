@@ -82,7 +82,8 @@ TEST_F(LongListTest, TheListEndsAsIfReadAtOnceWhateverIsDoneMeanwhile) {
          },
          lines(1, kN - 1), QString()},
         {"the last voucher renumbered 1 and saved",
-         [](frmNewTositteet& f) {
+         [this](frmNewTositteet& f) {
+             dialogs->expectMessage("Tositteissa puutteita", Answer::No);  // 1 is given twice
              f.cViimeinen->click();
              f.tTositenumero->setText(QStringLiteral("1"));
              f.cTallenna->click();
