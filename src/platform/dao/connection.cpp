@@ -125,7 +125,7 @@ long Connection::exec(const QString& sql, const Params& params, jet::StatementKi
     const bool begins = autocommit && (write || sql.startsWith(QLatin1String("BEGIN")) ||
                                        sql.startsWith(QLatin1String("SAVEPOINT")));
     const bool ends = commit || (!autocommit && txDepth == 0 && sql.startsWith(QLatin1String("RELEASE")));
-    if (whole.whole && (begins || ends)) whole.whole = fileIdentity(path_) == whole.identity;
+    if (whole.whole && (begins || ends)) whole.whole = ownIdentity() == whole.identity;
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
     }
@@ -138,7 +138,7 @@ long Connection::exec(const QString& sql, const Params& params, jet::StatementKi
     lastChanges = sqlite3_changes(db_);
     // The book's file as this connection's own commit left it (a write that
     // committed as it ended, or the end of a transaction).
-    if (whole.whole && (ends || write) && sqlite3_get_autocommit(db_)) whole.identity = fileIdentity(path_);
+    if (whole.whole && (ends || write) && sqlite3_get_autocommit(db_)) whole.identity = ownIdentity();
     // A key the engine gave past the program's keys (the table's sequence
     // was past them) is refused: the transaction that holds the row undoes it.
     if (kind == jet::StatementKind::Insert && lastChanges > 0 && sqlite3_last_insert_rowid(db_) > kHighestKey)
@@ -197,6 +197,11 @@ std::optional<std::uint32_t> Connection::changeCounter() const {
     unsigned char b[4] = {};
     if (f->pMethods->xRead(f, b, 4, 24) != SQLITE_OK) return std::nullopt;
     return std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 | std::uint32_t(b[3]);
+}
+
+QByteArray Connection::ownIdentity() const {
+    const std::optional<std::uint32_t> counter = changeCounter();
+    return counter ? fileIdentity(path_, *counter) : QByteArray();
 }
 
 Connection::Outcome Connection::outcomeOfWrite(std::optional<std::uint32_t> began) const {

@@ -128,6 +128,10 @@ private:
     enum class Outcome { NotStored, Stored, Unknown };
     Outcome outcomeOfWrite(std::optional<std::uint32_t> began) const;
     std::optional<std::uint32_t> changeCounter() const;
+    // The book's file as fileIdentity() names it, the counter read through
+    // the engine's own handle: it is read so while this connection may hold
+    // the book's locks.
+    QByteArray ownIdentity() const;
     [[noreturn]] void failAtEndOfWrite(int rc, const QString& sql, jet::StatementKind kind,
                                        std::optional<std::uint32_t> began);
 
@@ -349,6 +353,11 @@ WholeMark checkWholeBeforeUse(sqlite3* h, const QString& path, const QString& ca
 // What the book's file at path is known by now (see wholerecord.cpp); empty
 // when it is no regular file, or cannot be read.
 QByteArray fileIdentity(const QString& path);
+// The same, the header's change counter as a connection read it through the
+// engine's own handle of the file: the file is looked at by its name and not
+// opened, since a descriptor of the process closed on the book lets go of
+// every lock the engine holds on it.
+QByteArray fileIdentity(const QString& path, std::uint32_t counter);
 // The engine's count of other connections' commits into the book on h.
 std::int64_t dataVersionOf(sqlite3* h);
 // Whether the connection on h leaves its book whole as it closes: known so
