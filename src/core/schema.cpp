@@ -342,18 +342,10 @@ void readBackUpgrade(dao::Database& db, const QStringList& before, const dao::Da
 void UpdateDatabase(dao::Database& db) {
     const std::vector<Step> steps = upgradeSteps(db);
     // The layout before, to tell after a commit whose outcome is not known
-    // whether the upgrade is in the book.
-    QStringList before;
-    try {
-        before = layoutOf(db);
-    } catch (const dao::DaoError& e) {
-        throw UpgradeError(1, steps[0].name, e.number(), e.description());
-    }
-    try {
-        db.BeginTrans();
-    } catch (const dao::DaoError& e) {
-        throw UpgradeError(1, steps[0].name, e.number(), e.description());
-    }
+    // whether the upgrade is in the book. A book that cannot be read, or
+    // taken for writing, fails before any step: its error goes on as it is.
+    const QStringList before = layoutOf(db);
+    db.BeginTrans();
     for (size_t i = 0; i < steps.size(); ++i) {
         try {
             steps[i].run();

@@ -54,10 +54,13 @@ private:
 // and the ledger preparation read by, makes the saved queries again,
 // replaces "mk" by "€" in the display formats of Currency fields. The whole
 // upgrade is one transaction: on failure the book keeps its old layout and
-// UpgradeError names the step and the engine's text. An upgrade that is in
-// the book though the disk failed as it was committed raises
-// StoredDespiteDiskError (a commit whose outcome was not known is read back
-// first); one whose book cannot then be read raises CommitOutcomeUnknown.
+// UpgradeError names the step and the engine's text. A book whose layout
+// cannot be read, or that cannot be taken for writing (the disk failing,
+// another program holding it), raises the engine's error itself, before
+// any step. An upgrade that is in the book though the disk failed as it was
+// committed raises StoredDespiteDiskError (a commit whose outcome was not
+// known is read back first); one whose book cannot then be read raises
+// CommitOutcomeUnknown.
 void UpdateDatabase(dao::Database& db);
 
 // Name tests as the upgrade uses them; letter case does not count, as the

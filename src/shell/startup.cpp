@@ -273,8 +273,15 @@ void upgradeAndLoadSettings(frmMain& main, dao::Database& db, bool pathChanged) 
     } catch (const dao::DaoError& e) {
         // Upgraded, though the disk failed as the upgrade was committed; or
         // not known whether it is in the book, which could not be read back.
-        if (e.number() != dao::err::StoredDespiteDiskError && e.number() != dao::err::CommitOutcomeUnknown) throw;
-        core::ShowInfo(e.description());
+        if (e.number() == dao::err::StoredDespiteDiskError || e.number() == dao::err::CommitOutcomeUnknown)
+            core::ShowInfo(e.description());
+        // The book could not be read or taken for writing before the upgrade
+        // began: its error, and no upgrade that failed.
+        else
+            core::ShowError(core::TranslateStr(QStringLiteral("frmMain"),
+                                               QStringLiteral("Tietokannan avaaminen ei onnistunut:")) +
+                                kCrLf,
+                            std::current_exception());
     } catch (const core::UpgradeError& e) {
         // The upgrade is all or nothing: the book keeps its older layout.
         core::ShowCritical(

@@ -111,38 +111,73 @@ long Connection::exec(const QString& sql, const Params& params, jet::StatementKi
     drainCursors();
     StatementLease s(*this, sql);
     bindAll(s, params);
-    // A write that commits as it ends: the book's change counter before it.
     const bool autocommit = sqlite3_get_autocommit(db_) != 0;
+    // A write of the book that would commit as it ends (BEGIN IMMEDIATE,
+    // which takes the write lock, is no write).
+    const QString verb = sql.trimmed().section(u' ', 0, 0).toUpper();
+    const bool write = autocommit && !path_.isEmpty() && !readOnly_ && !sqlite3_stmt_readonly(s) &&
+                       verb != QLatin1String("BEGIN");
+    // The engine runs VACUUM only outside a transaction, and some PRAGMAs do
+    // nothing inside one.
+    if (write && verb != QLatin1String("VACUUM") && verb != QLatin1String("PRAGMA"))
+        return execInOwnTransaction(s, sql, kind);
+    // A COMMIT goes on from the change counter its transaction read as it
+    // took the write lock. A write left to commit by itself has no such
+    // reading: another connection may commit while it waits for the lock.
     const bool commit = !autocommit && sql == QLatin1String("COMMIT");
-    std::optional<std::uint32_t> began;
-    if (commit) began = writeBegan_;
-    else if (autocommit && !sqlite3_stmt_readonly(s)) began = changeCounter();
     // As a write of this connection begins (a transaction, or a statement
     // that commits as it ends) and before its commit, the book's file is
     // still as the opening or this connection's own last commit left it; or
     // someone else wrote into it, and what it holds is no longer known whole.
-    const bool begins = autocommit && (began || sql.startsWith(QLatin1String("BEGIN")) ||
+    const bool begins = autocommit && (write || sql.startsWith(QLatin1String("BEGIN")) ||
                                        sql.startsWith(QLatin1String("SAVEPOINT")));
     const bool ends = commit || (!autocommit && txDepth == 0 && sql.startsWith(QLatin1String("RELEASE")));
-    if (whole.whole && (begins || ends)) whole.whole = fileIdentity(path_) == whole.identity;
+    if (whole.whole && (begins || ends)) whole.whole = ownIdentity() == whole.identity;
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
     }
     // fail() reads the engine's message before the lease resets the statement.
     if (rc != SQLITE_DONE) {
-        if (commit || began) failAtEndOfWrite(rc, sql, kind, began);
+        if (commit || write) failAtEndOfWrite(rc, sql, kind, commit ? writeBegan_ : std::nullopt);
         fail(rc, sql, kind);
     }
     if (autocommit && sql == QLatin1String("BEGIN IMMEDIATE")) writeBegan_ = changeCounter();
     lastChanges = sqlite3_changes(db_);
     // The book's file as this connection's own commit left it (a write that
     // committed as it ended, or the end of a transaction).
-    if (whole.whole && (ends || began) && sqlite3_get_autocommit(db_)) whole.identity = fileIdentity(path_);
+    if (whole.whole && (ends || write) && sqlite3_get_autocommit(db_)) whole.identity = ownIdentity();
     // A key the engine gave past the program's keys (the table's sequence
     // was past them) is refused: the transaction that holds the row undoes it.
     if (kind == jet::StatementKind::Insert && lastChanges > 0 && sqlite3_last_insert_rowid(db_) > kHighestKey)
         refuseKeyPastRangeIn(sql);
     return lastChanges;
+}
+
+long Connection::execInOwnTransaction(sqlite3_stmt* s, const QString& sql, jet::StatementKind kind) {
+    // The write lock is taken before the change counter is read: no other
+    // connection (another copy of the program) can commit between that
+    // reading and this write's commit, so that the counter one on after a
+    // failed commit is this write in the book, and no one else's.
+    exec(QStringLiteral("BEGIN IMMEDIATE"), {});
+    try {
+        int rc;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        }
+        if (rc != SQLITE_DONE) fail(rc, sql, kind);
+        const long changes = sqlite3_changes(db_);
+        if (kind == jet::StatementKind::Insert && changes > 0 && sqlite3_last_insert_rowid(db_) > kHighestKey)
+            refuseKeyPastRangeIn(sql);
+        sqlite3_reset(s);
+        exec(QStringLiteral("COMMIT"), {});
+        lastChanges = changes;
+        return changes;
+    } catch (...) {
+        // Nothing of the write is kept but what a failed commit left in the
+        // book all the same (StoredDespiteDiskError), and the transaction
+        // is not left open.
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
 }
 
 void Connection::refuseKeyPastRangeIn(const QString& insert) {
@@ -169,6 +204,11 @@ std::optional<std::uint32_t> Connection::changeCounter() const {
     unsigned char b[4] = {};
     if (f->pMethods->xRead(f, b, 4, 24) != SQLITE_OK) return std::nullopt;
     return std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 | std::uint32_t(b[3]);
+}
+
+QByteArray Connection::ownIdentity() const {
+    const std::optional<std::uint32_t> counter = changeCounter();
+    return counter ? fileIdentity(path_, *counter) : QByteArray();
 }
 
 Connection::Outcome Connection::outcomeOfWrite(std::optional<std::uint32_t> began) const {

@@ -84,9 +84,9 @@ public:
     void takeBackRecordsetChanges(int depth);
 
     // Runs translated SQL with bound values; returns the rows changed. A
-    // statement that ends a write (a COMMIT, or a write outside any
-    // transaction) and fails as the disk fails is looked at again: when its
-    // work is in the book all the same it raises StoredDespiteDiskError, when
+    // write outside any transaction runs in a transaction of its own. A
+    // COMMIT that fails as the disk fails is looked at again: when its work
+    // is in the book all the same it raises StoredDespiteDiskError, when
     // that cannot be told CommitOutcomeUnknown, and otherwise the failure.
     long exec(const QString& sql, const Params& params, jet::StatementKind kind = jet::StatementKind::Other);
     // Raises the engine error of the last failure of this connection.
@@ -121,6 +121,10 @@ private:
     // Refuses the row an INSERT was given a key past kHighestKey, when that
     // is its table's Counter.
     void refuseKeyPastRangeIn(const QString& insert);
+    // The write s of sql, not in any transaction, run in one of its own,
+    // which takes the book's write lock first; its row refused as exec()
+    // refuses it, the transaction then undone.
+    long execInOwnTransaction(sqlite3_stmt* s, const QString& sql, jet::StatementKind kind);
 
     // Whether the work of a write that failed as the disk failed is in the
     // book: the book's change counter (as its header holds it on the disk)
@@ -129,6 +133,10 @@ private:
     enum class Outcome { NotStored, Stored, Unknown };
     Outcome outcomeOfWrite(std::optional<std::uint32_t> began) const;
     std::optional<std::uint32_t> changeCounter() const;
+    // The book's file as fileIdentity() names it, the counter read through
+    // the engine's own handle: it is read so while this connection may hold
+    // the book's locks.
+    QByteArray ownIdentity() const;
     [[noreturn]] void failAtEndOfWrite(int rc, const QString& sql, jet::StatementKind kind,
                                        std::optional<std::uint32_t> began);
     // Raises what a write the engine refused as the book moved away is:
@@ -397,6 +405,11 @@ WholeMark checkWholeBeforeUse(sqlite3* h, const QString& path, const QString& ca
 // What the book's file at path is known by now (see wholerecord.cpp); empty
 // when it is no regular file, or cannot be read.
 QByteArray fileIdentity(const QString& path);
+// The same, the header's change counter as a connection read it through the
+// engine's own handle of the file: the file is looked at by its name and not
+// opened, since a descriptor of the process closed on the book lets go of
+// every lock the engine holds on it.
+QByteArray fileIdentity(const QString& path, std::uint32_t counter);
 // The engine's count of other connections' commits into the book on h.
 std::int64_t dataVersionOf(sqlite3* h);
 // Whether the connection on h leaves its book whole as it closes: known so

@@ -88,14 +88,20 @@ private:
 
 bool sameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
-// The identity of the file open on fd, st its status: device, inode, change
-// time (seconds and nanoseconds), size and the header's change counter.
+// The identity of a file of status st whose header holds the change counter
+// counter: device, inode, change time (seconds and nanoseconds), size and
+// the counter.
+QByteArray identityText(const struct stat& st, quint32 counter) {
+    return QByteArray::number(qulonglong(st.st_dev)) + ' ' + QByteArray::number(qulonglong(st.st_ino)) + ' ' +
+           QByteArray::number(qlonglong(st.st_ctim.tv_sec)) + ' ' + QByteArray::number(qlonglong(st.st_ctim.tv_nsec)) +
+           ' ' + QByteArray::number(qlonglong(st.st_size)) + ' ' + QByteArray::number(counter);
+}
+
+// The identity of the file open on fd, st its status.
 std::optional<QByteArray> identityOf(int fd, const struct stat& st) {
     char counter[4];
     if (::pread(fd, counter, sizeof counter, 24) != qint64(sizeof counter)) return std::nullopt;
-    return QByteArray::number(qulonglong(st.st_dev)) + ' ' + QByteArray::number(qulonglong(st.st_ino)) + ' ' +
-           QByteArray::number(qlonglong(st.st_ctim.tv_sec)) + ' ' + QByteArray::number(qlonglong(st.st_ctim.tv_nsec)) +
-           ' ' + QByteArray::number(qlonglong(st.st_size)) + ' ' + QByteArray::number(qFromBigEndian<quint32>(counter));
+    return identityText(st, qFromBigEndian<quint32>(counter));
 }
 
 // A regular file at path opened for reading; nothing else at the name is
@@ -272,6 +278,12 @@ QByteArray fileIdentity(const QString& path) {
     struct stat st {};
     const Fd fd(path.isEmpty() ? -1 : openRegular(path, st));
     return fd.valid() ? identityOf(fd.get(), st).value_or(QByteArray()) : QByteArray();
+}
+
+QByteArray fileIdentity(const QString& path, std::uint32_t counter) {
+    struct stat st {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    return identityText(st, counter);
 }
 
 bool knownWhole(const QString& canonical, BoundedWork& work, QByteArray& identity) {

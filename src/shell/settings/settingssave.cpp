@@ -84,6 +84,15 @@ QString notSavedText() {
     return core::TranslateStr(QStringLiteral("frmAsetukset"), QStringLiteral("Asetuksia ei tallennettu."));
 }
 
+// Why a book chosen was not taken into use: another program held it.
+QString notTakenBookInUseText() {
+    return core::TranslateStr(QStringLiteral("frmAsetukset"),
+                              QStringLiteral("Tietokantaa ei otettu käyttöön, koska toinen ohjelma käyttää sitä juuri "
+                                             "nyt. Yritä hetken kuluttua uudelleen."));
+}
+
+void tellSaveFailed(std::exception_ptr error, bool yearStored);
+
 // Tells the user that a book's upgrade failed (and changed nothing); when
 // another copy of the program held the book, that is what is told. The
 // upgrade a save begins with is no upgrade the user asked for: its failure
@@ -156,12 +165,7 @@ bool openBook(const QString& path, dao::Database& db, OnFailure onFailure, bool*
     case dao::err::Locked:
         // Another program holds the book: the save stores nothing now; the
         // choice of the book does not take it.
-        core::ShowInfo(onFailure == OnFailure::Repair
-                           ? notSavedBookInUseText()
-                           : core::TranslateStr(QStringLiteral("frmAsetukset"),
-                                                QStringLiteral("Tietokantaa ei otettu käyttöön, koska toinen ohjelma "
-                                                               "käyttää sitä juuri nyt. Yritä hetken kuluttua "
-                                                               "uudelleen.")));
+        core::ShowInfo(onFailure == OnFailure::Repair ? notSavedBookInUseText() : notTakenBookInUseText());
         break;
     case dao::err::TooMuchWork:
     case dao::err::WorkCancelled:
@@ -238,7 +242,13 @@ std::optional<frmAsetukset::Entered> frmAsetukset::enteredValues() {
     QString backup = tVarmistus->text();
     if (backup.isEmpty()) backup = core::defaultBackupFolder();
     if (!backup.endsWith(u'/') && !backup.endsWith(QDir::separator())) backup += QDir::separator();
-    if (tVarmistus->text() != backup) tVarmistus->setText(backup);
+    if (tVarmistus->text() != backup) {
+        // Shown as it is saved: no change of the user's, whether the save
+        // then stands or not.
+        const bool changed = changed_;
+        tVarmistus->setText(backup);
+        changed_ = changed;
+    }
     v.databaseBackup = backup;
     v.databasePath = tTietokanta->text();
     v.language = cmbKieli->currentText();
@@ -341,6 +351,21 @@ bool frmAsetukset::upgrade(dao::Database& db, bool quiet, bool saving) {
         // Not known whether it is in the book: the work stops there, told so.
         if (d && d->number() == dao::err::CommitOutcomeUnknown) {
             if (!quiet) core::ShowInfo((saving ? notSavedText() + kCrLf : QString()) + d->description());
+            return false;
+        }
+        // The book could not be read or taken for writing before the upgrade
+        // began (the disk failing, another program holding it): what stopped
+        // the save or the choice of the book, and no upgrade that failed.
+        if (d) {
+            if (quiet) return false;
+            if (d->number() == dao::err::Locked)
+                core::ShowInfo(saving ? notSavedBookInUseText() : notTakenBookInUseText());
+            else if (saving)
+                tellSaveFailed(std::current_exception(), yearStored_);
+            else
+                core::ShowInfo(core::TranslateStr(QStringLiteral("frmAsetukset"),
+                                                  QStringLiteral("Tietokannan avaaminen ei onnistunut:")) +
+                               kCrLf + errorText(std::current_exception()));
             return false;
         }
         if (!quiet)

@@ -17,6 +17,7 @@
 #include <QtEndian>
 #include <functional>
 #include <set>
+#include <thread>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -683,12 +684,23 @@ TEST(BookFileTest, EveryConnectionThatWritesSyncsTheFolderAfterItsJournalIsDelet
 namespace {
 
 // Two rows saved in one transaction, or (own) one row saved by a statement
-// of its own, as the program saves; prints "stored" or the number of the
-// error told.
+// of its own, as the program saves; (waits) that statement waiting for the
+// book while another copy of the program holds it and commits a row of its
+// own. Prints "stored" or the number of the error told.
 KV_TEST_CHILD(saveRows) {
     try {
         Database db = DBEngine::OpenDatabase(args.value(0));
         if (args.value(1) == QLatin1String("own")) {
+            db.Execute("INSERT INTO t (tNimi) VALUES ('uusi')");
+        } else if (args.value(1) == QLatin1String("waits")) {
+            sqlite3* other = nullptr;
+            sqlite3_open(QFile::encodeName(args.value(0)).constData(), &other);
+            sqlite3_busy_timeout(other, 5000);
+            sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO t (tNimi) VALUES ('toinen')", nullptr, nullptr, nullptr);
+            const std::jthread commit([other] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+            });
             db.Execute("INSERT INTO t (tNimi) VALUES ('uusi')");
         } else {
             InTransaction(db, [&] {
@@ -704,8 +716,9 @@ KV_TEST_CHILD(saveRows) {
 
 // The disk failing at any call of a save: the book holds the save whole or
 // nothing of it, the save is told stored exactly when it is in the book
-// (also when the disk failed after its commit), and the failure is named by
-// the disk's cause, never as a book or file that is not there.
+// (also when the disk failed after its commit, and when another copy of the
+// program committed while the save waited for the book), and the failure is
+// named by the disk's cause, never as a book or file that is not there.
 TEST(BookFileTest, ASaveTheDiskFailsIsWholeOrNothingAndToldAsItEnded) {
     kvtest::TempDir dir;
     const QString book = dir.file("kirja.mdb"), clean = dir.file("puhdas.md0");
@@ -713,8 +726,8 @@ TEST(BookFileTest, ASaveTheDiskFailsIsWholeOrNothingAndToldAsItEnded) {
     const std::set<QByteArray> causes = {QByteArray::number(err::DiskFull), QByteArray::number(err::DiskError),
                                          QByteArray::number(err::DiskReadOnly)};
     const QByteArray unknown = QByteArray::number(err::CommitOutcomeUnknown);
-    for (const char* mode : {"transaction", "own"}) {
-        const long added = QByteArray(mode) == "own" ? 1 : 2;
+    for (const char* mode : {"transaction", "own", "waits"}) {
+        const long added = QByteArray(mode) == "transaction" ? 2 : 1;
         QFile::remove(book);
         ASSERT_TRUE(QFile::copy(clean, book));
         const kvtest::FaultedRun first = kvtest::runChildWithFileFault("saveRows", {book, mode}, dir.path(), std::nullopt);
@@ -726,10 +739,13 @@ TEST(BookFileTest, ASaveTheDiskFailsIsWholeOrNothingAndToldAsItEnded) {
             SCOPED_TRACE(QStringLiteral("%1: %2").arg(QLatin1String(mode), fault.describe(first.calls)).toStdString());
             ASSERT_TRUE(run.finished) << run.errors.constData();
             const QByteArray told = run.lines.value(0);
-            const long rows = DBEngine::OpenDatabase(book).OpenRecordset("SELECT COUNT(*) FROM t").value(0).toLong();
-            EXPECT_TRUE(rows == 3 || rows == 3 + added) << rows;
+            const long rows = DBEngine::OpenDatabase(book)
+                                  .OpenRecordset("SELECT COUNT(*) FROM t WHERE tNimi = 'uusi'")
+                                  .value(0)
+                                  .toLong();
+            EXPECT_TRUE(rows == 0 || rows == added) << rows;
             if (told != unknown) {
-                EXPECT_EQ(told == "stored" || told == QByteArray::number(err::StoredDespiteDiskError), rows == 3 + added)
+                EXPECT_EQ(told == "stored" || told == QByteArray::number(err::StoredDespiteDiskError), rows == added)
                     << told.constData();
             }
             if (told != "stored" && told != unknown && told != QByteArray::number(err::StoredDespiteDiskError)) {

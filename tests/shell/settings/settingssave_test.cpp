@@ -5,6 +5,7 @@
 #include "core/schema.h"
 #include "core/settings.h"
 #include "core/sqlscript.h"
+#include "core/ui/commanderrors.h"
 #include "core/ui/helpers.h"
 #include "reportctl/reportcontrolsetup.h"
 #include "settingsfixture.h"
@@ -55,12 +56,26 @@ void registerYearOn() {
     });
 }
 
+// A change of year that writes the book on the program's connection and
+// does not move the year (the disk may fail it, which is told), the year
+// window then left with Peru.
+void registerChangeLeftWithPeru() {
+    shell::RegisterOpener(QStringLiteral("frmKaudenVaihto"), [] {
+        core::RunCommand([] {
+            dao::Database db = core::DBCon().AvaaDB();
+            dao::InTransaction(db, [&] { db.Execute(QStringLiteral("UPDATE tl SET tlKuvaus = 'vaihdossa'")); });
+        }, {});
+    });
+}
+
 // The settings window's save as a program that a crash may stop: the
 // program folder args[0], the new backup folder args[1]; the backup folder,
 // the multi-book option, the e-mail address and the older models changed.
 // With args[2] "kertoo": whether the window closed saved, then each message
 // shown (its line breaks as " | "), a line each; with args[3] "vaihtaa" the
-// save comes after a change of year that moves the year one on.
+// save comes after a change of year that moves the year one on, with
+// "peruu" nothing is changed and the save comes after a change of year left
+// with Peru, and a window left open is then closed.
 KV_TEST_CHILD(settingsSave) {
     sys::SetAppPath(args.value(0));
     core::resetGlobals();
@@ -69,18 +84,26 @@ KV_TEST_CHILD(settingsSave) {
     ui::DialogScope scope(&dialogs);
     loadSettingsAsAnotherCopy();
     auto& w = ui::Forms::show<shell::frmAsetukset>();
-    w.tVarmistus->setText(args.value(1));
-    w.chkMoniseuratuki->click();
-    w.tEmail->setText(QStringLiteral("uusi@seura.example"));
-    w.chkVanhatMallit->click();
+    const bool cancels = args.value(3) == QLatin1String("peruu");
+    if (!cancels) {
+        w.tVarmistus->setText(args.value(1));
+        w.chkMoniseuratuki->click();
+        w.tEmail->setText(QStringLiteral("uusi@seura.example"));
+        w.chkVanhatMallit->click();
+    }
     if (args.value(3) == QLatin1String("vaihtaa")) {
         registerYearOn();
+        w.cVaihdaTilikausi->click();
+    } else if (cancels) {
+        registerChangeLeftWithPeru();
         w.cVaihdaTilikausi->click();
     } else {
         w.cTallenna->click();
     }
     const bool saved = ui::Forms::find<shell::frmAsetukset>() == nullptr;
+    if (!saved && cancels) w.cSulje->click();
     ui::Forms::destroyAll();
+    core::DBCon().SuljeDB();
     QFile out;
     out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
     if (args.value(2) != QLatin1String("kertoo")) {
@@ -263,6 +286,9 @@ TEST_F(SettingsSaveTest, SaveWritesBothStoresAndRefreshesTheProgram) {
 TEST_F(SettingsSaveTest, ASaveKilledOrFailedByTheDiskAtAnyPointStandsAsTheOneSaveOrTheOther) {
     ui::Forms::destroyAll();
     core::DBCon().SuljeDB();
+    // The backup folder as the program's default leaves it in the ini file:
+    // without a separator at its end.
+    writeIni(QStringLiteral("DatabaseBackup"), tmp.file(QStringLiteral("varmistus")));
     const QByteArray iniBefore = iniBytes(), bookBefore = bookBytes();
     auto putBack = [&] {
         for (const auto& [path, bytes] : {std::pair{iniPath(), iniBefore}, std::pair{book, bookBefore}}) {
@@ -338,14 +364,23 @@ TEST_F(SettingsSaveTest, ASaveKilledOrFailedByTheDiskAtAnyPointStandsAsTheOneSav
     // one save or the other, as the next start reads it, and the window
     // closed as saved exactly when the save stands; a save that does not
     // stand is told. The year is in the book exactly when not told failed.
-    for (const char* command : {"tallentaa", "vaihtaa"}) {
+    // After a change of year left with Peru (the disk failing it, or the
+    // book, from the book's first sync on) the window changed nothing: a
+    // save that stands writes what it showed, the book that needs no upgrade
+    // is not told an upgrade failed, and the close asks nothing.
+    QStringList shown = earlier;
+    shown[0] += QDir::separator();
+    shown[4] = saved[4];
+    for (const char* command : {"tallentaa", "vaihtaa", "peruu"}) {
         const bool changesYear = QByteArray(command) == "vaihtaa";
+        const bool cancels = QByteArray(command) == "peruu";
+        const QStringList& stands = cancels ? shown : saved;
         const QStringList args{app, newBackup, "kertoo", command};
         putBack();
         const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("settingsSave", args, tmp.path(), std::nullopt);
         ASSERT_EQ(clean.lines, QList<QByteArray>{"tallennettu"}) << clean.errors.constData();
         std::vector<std::pair<kvtest::FileFault, kvtest::FileCalls>> faults;
-        for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size(), changesYear ? 20 : 80))
+        for (const kvtest::FileFault& fault : kvtest::faultsOver(clean.calls.size(), changesYear || cancels ? 20 : 80))
             faults.push_back({fault, kvtest::FileCalls::Writes});
         // The first commit's end (the new year's, or the save's book part):
         // the disk failing there, and for its outcome not known, again as it
@@ -360,6 +395,9 @@ TEST_F(SettingsSaveTest, ASaveKilledOrFailedByTheDiskAtAnyPointStandsAsTheOneSav
                           kvtest::FileCalls::Writes});
         faults.push_back({{commitEnds, kvtest::FileFault::Mode::Once, EIO, {commitEnds + 1}}, kvtest::FileCalls::All});
         faults.push_back({{commitEnds, kvtest::FileFault::Mode::FromThenOn, EIO}, kvtest::FileCalls::All});
+        faults.push_back({{clean.calls.indexOf(QStringLiteral("sync ") + book) + 1, kvtest::FileFault::Mode::FromThenOn,
+                           EIO},
+                          kvtest::FileCalls::Writes});
         for (const auto& [fault, kinds] : faults) {
             SCOPED_TRACE(command + (": " + fault.describe(kinds == kvtest::FileCalls::All ? all.calls : clean.calls))
                                        .toStdString());
@@ -369,9 +407,12 @@ TEST_F(SettingsSaveTest, ASaveKilledOrFailedByTheDiskAtAnyPointStandsAsTheOneSav
             const QStringList read = nextStart();
             const bool yearMoved = setting(book, QStringLiteral("TilikausiAlku")) == QStringLiteral("2032-07-01");
             const QByteArray told = run.lines.join('\n');
-            EXPECT_TRUE(read == earlier || read == saved) << read.join(u'|').toStdString();
-            EXPECT_EQ(run.lines.value(0) == "tallennettu", read == saved) << told.constData();
-            if (changesYear) {
+            EXPECT_TRUE(read == earlier || read == stands) << read.join(u'|').toStdString();
+            EXPECT_EQ(run.lines.value(0) == "tallennettu", read == stands) << told.constData();
+            if (cancels) {
+                EXPECT_FALSE(told.contains("Tietokannan päivitys")) << told.constData();
+                EXPECT_FALSE(told.contains("Asetuksia on muutettu")) << told.constData();
+            } else if (changesYear) {
                 EXPECT_EQ(told.contains("tilikauden päivämäärien tallentaminen ei onnistunut"), !yearMoved)
                     << told.constData();
                 EXPECT_TRUE(yearMoved || read == earlier) << told.constData();
