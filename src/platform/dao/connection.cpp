@@ -39,11 +39,12 @@ Connection::~Connection() {
     for (auto& [sql, list] : freeStmts_)
         for (sqlite3_stmt* s : list) sqlite3_finalize(s);
     freeStmts_.clear();
-    // A book left whole is remembered so, once the file is closed.
+    // A book left whole is remembered so, read through the engine's handle
+    // before it is closed.
     const bool remember = !path_.isEmpty() && txDepth == 0 && leftWhole(db_, whole);
+    if (remember) rememberWhole(db_, path_, whole.identity);
     if (txDepth > 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close_v2(db_);
-    if (remember) rememberWhole(path_, whole.identity);
 }
 
 void Connection::commitPoint() const {

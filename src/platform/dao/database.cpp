@@ -446,7 +446,7 @@ Database DBEngine::openDatabaseOnce(const QString& path, bool readOnly) {
     // from a slow disk the reading is the long part of the check, which the
     // engine makes without a look at the work.
     QByteArray identity;
-    const bool known = rc == SQLITE_OK && knownWhole(canonical, work, identity);
+    const bool known = rc == SQLITE_OK && knownWhole(h, canonical, work, identity);
     if (work.stopped()) {
         sqlite3_close_v2(h);
         work.raiseIfStopped(path);
@@ -506,7 +506,7 @@ Database DBEngine::openDatabaseOnce(const QString& path, bool readOnly) {
     // after the indexes the check found were made anew), and remembered so
     // when the connection closes it so.
     if (!known) refuseOutsideDomain(book, path, whole.remade);
-    if (!whole.remade.isEmpty()) identity = fileIdentity(canonical);
+    if (!whole.remade.isEmpty()) identity = conn->ownIdentity();
     conn->whole = std::move(whole);
     conn->whole.whole = true;
     conn->whole.dataVersion = dataVersionOf(h);

@@ -116,6 +116,10 @@ public:
     long lastChanges = 0;
     std::int64_t schemaStamp = 0;  // bumped by every change of definitions
     WholeMark whole;
+    // The book's file as fileIdentity() names it, the counter read through
+    // the engine's own handle: it is read so while this connection may hold
+    // the book's locks.
+    QByteArray ownIdentity() const;
 
 private:
     // Refuses the row an INSERT was given a key past kHighestKey, when that
@@ -133,10 +137,6 @@ private:
     enum class Outcome { NotStored, Stored, Unknown };
     Outcome outcomeOfWrite(std::optional<std::uint32_t> began) const;
     std::optional<std::uint32_t> changeCounter() const;
-    // The book's file as fileIdentity() names it, the counter read through
-    // the engine's own handle: it is read so while this connection may hold
-    // the book's locks.
-    QByteArray ownIdentity() const;
     [[noreturn]] void failAtEndOfWrite(int rc, const QString& sql, jet::StatementKind kind,
                                        std::optional<std::uint32_t> began);
     // Raises what a write the engine refused as the book moved away is:
@@ -380,8 +380,9 @@ const std::vector<SchemaRow>& engineRows();
 // left whole (wholerecord.cpp): its file, read through in slices (work
 // counting them, and stopped between them), has the identity and the
 // digest of its record. identity: the file's as it was read, empty when it
-// could not be read whole. When work was stopped, false.
-bool knownWhole(const QString& canonical, BoundedWork& work, QByteArray& identity);
+// could not be read whole. When work was stopped, false. The file is read
+// through the engine's own handle of it on h, never a descriptor of its own.
+bool knownWhole(sqlite3* h, const QString& canonical, BoundedWork& work, QByteArray& identity);
 // The quick check of every page and row: SQLITE_OK when the book is sound,
 // SQLITE_CORRUPT when it is not, or the engine's error when the check
 // could not run (SQLITE_INTERRUPT when its work was stopped; SQLITE_IOERR_READ
@@ -402,13 +403,11 @@ int fullCheck(sqlite3* h, QStringList& disagreeing);
 // the book whole once its values are found the program's own.
 WholeMark checkWholeBeforeUse(sqlite3* h, const QString& path, const QString& canonical, bool readOnly,
                               const QStringList& disagreeing);
-// What the book's file at path is known by now (see wholerecord.cpp); empty
-// when it is no regular file, or cannot be read.
-QByteArray fileIdentity(const QString& path);
-// The same, the header's change counter as a connection read it through the
-// engine's own handle of the file: the file is looked at by its name and not
-// opened, since a descriptor of the process closed on the book lets go of
-// every lock the engine holds on it.
+// What the book's file at path is known by now (see wholerecord.cpp), the
+// header's change counter as a connection read it through the engine's own
+// handle of the file: the file is looked at by its name and not opened,
+// since a descriptor of the process closed on the book lets go of every
+// lock the engine holds on it. Empty when it is no regular file.
 QByteArray fileIdentity(const QString& path, std::uint32_t counter);
 // The engine's count of other connections' commits into the book on h.
 std::int64_t dataVersionOf(sqlite3* h);
@@ -416,9 +415,10 @@ std::int64_t dataVersionOf(sqlite3* h);
 // at its opening, with no transaction open, its file still the book's, and
 // no commit of another connection since.
 bool leftWhole(sqlite3* h, const WholeMark& mark);
-// Remembers the book at the canonical path as whole as its file now is,
-// when the file still has the identity the caller knew whole.
-void rememberWhole(const QString& path, const QByteArray& identity);
+// Remembers the book at the canonical path, open on h, as whole as its file
+// now is, when the file still has the identity the caller knew whole; the
+// file is read through the engine's handle on h.
+void rememberWhole(sqlite3* h, const QString& path, const QByteArray& identity);
 
 // The definitions of a damaged book as its rebuild reads them (salvage.cpp):
 // every row of its schema that can be read, in their order, as rows (none

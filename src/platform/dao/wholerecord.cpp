@@ -97,52 +97,47 @@ QByteArray identityText(const struct stat& st, quint32 counter) {
            ' ' + QByteArray::number(qlonglong(st.st_size)) + ' ' + QByteArray::number(counter);
 }
 
-// The identity of the file open on fd, st its status.
-std::optional<QByteArray> identityOf(int fd, const struct stat& st) {
-    char counter[4];
-    if (::pread(fd, counter, sizeof counter, 24) != qint64(sizeof counter)) return std::nullopt;
-    return identityText(st, qFromBigEndian<quint32>(counter));
-}
-
-// A regular file at path opened for reading; nothing else at the name is
-// waited for (a named pipe) nor taken for it.
-int openRegular(const QString& path, struct stat& st) {
-    Fd fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
-    return fd.release();
-}
-
 // The book's file as it is: its identity, and the digest of every byte of
 // it read in slices, work (when given) counting a step for each kibibyte
-// read. Nothing when it cannot be read whole, when it changed while it was
-// read, or when the work was stopped.
+// read. The file is read through the engine's own handle of it on h: a
+// descriptor of this process closed on the book would let go of every lock
+// the engine (any connection of the process) holds on it. Nothing when it
+// cannot be read whole, when it changed while it was read, or when the work
+// was stopped.
 struct FileState {
     QByteArray identity;
     QByteArray digest;
 };
-std::optional<FileState> readThrough(const QString& path, BoundedWork* work) {
+std::optional<FileState> readThrough(sqlite3* h, const QString& path, BoundedWork* work) {
+    sqlite3_file* f = nullptr;
+    if (sqlite3_file_control(h, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || !f->pMethods)
+        return std::nullopt;
     struct stat before {};
-    Fd fd(openRegular(path, before));
-    if (!fd.valid()) return std::nullopt;
-    std::optional<QByteArray> identity = identityOf(fd.get(), before);
+    if (::stat(QFile::encodeName(path).constData(), &before) != 0 || !S_ISREG(before.st_mode)) return std::nullopt;
+    sqlite3_int64 size = 0;
+    unsigned char counter[4] = {};
+    if (f->pMethods->xFileSize(f, &size) != SQLITE_OK || size != before.st_size || size < 28 ||
+        f->pMethods->xRead(f, counter, 4, 24) != SQLITE_OK)
+        return std::nullopt;
+    const QByteArray identity = identityText(before, qFromBigEndian<quint32>(counter));
     const std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> hash(XXH3_createState(), &XXH3_freeState);
-    if (!identity || !hash || XXH3_128bits_reset(hash.get()) != XXH_OK) return std::nullopt;
+    if (!hash || XXH3_128bits_reset(hash.get()) != XXH_OK) return std::nullopt;
     std::unique_ptr<char[]> buffer(new char[kSlice]);
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer.get(), kSlice);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return std::nullopt;
-        if (n == 0) break;
+    for (sqlite3_int64 at = 0; at < size;) {
+        const int n = int(std::min<sqlite3_int64>(kSlice, size - at));
+        if (f->pMethods->xRead(f, buffer.get(), n, at) != SQLITE_OK) return std::nullopt;
         if (XXH3_128bits_update(hash.get(), buffer.get(), size_t(n)) != XXH_OK) return std::nullopt;
+        at += n;
         if (work && !work->count(n / 1024 + 1)) return std::nullopt;
     }
     struct stat after {};
-    if (::fstat(fd.get(), &after) != 0 || !sameTime(after.st_ctim, before.st_ctim) ||
+    if (::stat(QFile::encodeName(path).constData(), &after) != 0 || after.st_ino != before.st_ino ||
+        after.st_dev != before.st_dev || !sameTime(after.st_ctim, before.st_ctim) ||
         !sameTime(after.st_mtim, before.st_mtim) || after.st_size != before.st_size)
         return std::nullopt;
     XXH128_canonical_t canonical;
     XXH128_canonicalFromHash(&canonical, XXH3_128bits_digest(hash.get()));
-    return FileState{*identity, QByteArray(reinterpret_cast<const char*>(canonical.digest), sizeof canonical.digest).toHex()};
+    return FileState{identity, QByteArray(reinterpret_cast<const char*>(canonical.digest), sizeof canonical.digest).toHex()};
 }
 
 // The record's name for the book at path (its canonical name).
@@ -274,21 +269,15 @@ void removeRecordsOfBooksGone(int folder) {
 
 void DBEngine::setWholeRecords(bool keep) { gKeepRecords = keep; }
 
-QByteArray fileIdentity(const QString& path) {
-    struct stat st {};
-    const Fd fd(path.isEmpty() ? -1 : openRegular(path, st));
-    return fd.valid() ? identityOf(fd.get(), st).value_or(QByteArray()) : QByteArray();
-}
-
 QByteArray fileIdentity(const QString& path, std::uint32_t counter) {
     struct stat st {};
     if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
     return identityText(st, counter);
 }
 
-bool knownWhole(const QString& canonical, BoundedWork& work, QByteArray& identity) {
+bool knownWhole(sqlite3* h, const QString& canonical, BoundedWork& work, QByteArray& identity) {
     identity.clear();
-    const std::optional<FileState> state = readThrough(canonical, &work);
+    const std::optional<FileState> state = readThrough(h, canonical, &work);
     if (!state) return false;
     identity = state->identity;
     const Fd folder(openRecordFolder(false));
@@ -296,11 +285,11 @@ bool knownWhole(const QString& canonical, BoundedWork& work, QByteArray& identit
     return readRecordFile(folder.get(), recordName(canonical)) == recordText(canonical, *state);
 }
 
-void rememberWhole(const QString& path, const QByteArray& identity) {
+void rememberWhole(sqlite3* h, const QString& path, const QByteArray& identity) {
     // A path of more than one line would make no record of the form above.
     if (!gKeepRecords || path.isEmpty() || path.contains(u'\n') || identity.isEmpty()) return;
     // The file as it is now, when it is still the one the caller knew whole.
-    const std::optional<FileState> state = readThrough(path, nullptr);
+    const std::optional<FileState> state = readThrough(h, path, nullptr);
     if (!state || state->identity != identity) return;
     // A record that cannot be written is no loss: the next opening checks
     // the book whole.
