@@ -155,9 +155,11 @@ QByteArray recordText(const QString& path, const FileState& state) {
 // not yet renamed into place has the name with kNewSuffix and eight more
 // characters.
 bool provesRecord(const QString& name, const QByteArray& text) {
-    static const QRegularExpression form(QStringLiteral(
+    // Never destroyed: a connection still open as the process ends records
+    // its book as it closes, after the statics made meanwhile are gone.
+    static const QRegularExpression& form = *new QRegularExpression(QStringLiteral(
         "^([^\\n]+)\\n-?\\d+ -?\\d+ -?\\d+ -?\\d+ -?\\d+ -?\\d+\\n(?:[0-9a-f]{32}\\n)?$"));
-    static const QRegularExpression names(QStringLiteral("^([0-9a-f]{40})(?:\\.[0-9a-f]{8}\\.uusi)?$"));
+    static const QRegularExpression& names = *new QRegularExpression(QStringLiteral("^([0-9a-f]{40})(?:\\.[0-9a-f]{8}\\.uusi)?$"));
     const QRegularExpressionMatch n = names.match(name), m = form.match(QString::fromUtf8(text));
     return n.hasMatch() && m.hasMatch() && recordName(m.captured(1)) == n.captured(1);
 }
@@ -244,7 +246,7 @@ void removeRecordsOfBooksGone(int folder) {
         return;
     }
     QStringList names;
-    static const QRegularExpression named(QStringLiteral("^[0-9a-f]{40}(?:\\.[0-9a-f]{8}\\.uusi)?$"));
+    static const QRegularExpression& named = *new QRegularExpression(QStringLiteral("^[0-9a-f]{40}(?:\\.[0-9a-f]{8}\\.uusi)?$"));
     while (const dirent* e = ::readdir(dir)) {
         const QString name = QFile::decodeName(e->d_name);
         if (named.match(name).hasMatch()) names << name;
