@@ -9,6 +9,7 @@
 #include "core/ui/bookchange.h"
 #include "core/ui/bookwork.h"
 #include "core/ui/commanderrors.h"
+#include "core/ui/entriesaparttold.h"
 #include "core/ui/helpers.h"
 #include "core/ui/translator.h"
 #include "core/wholenumber.h"
@@ -632,6 +633,15 @@ bool frmAsetukset::takeBookIntoUse(const QString& path, bool quiet) {
                            kCrLf + errorText(std::current_exception()));
         return false;
     }
+    // Entries whose voucher is not among their year's vouchers are told as
+    // the book is taken into use, as at the start; the reports and the
+    // change of year tell them again where they leave them out.
+    if (!quiet)
+        core::RunCommand([&] { core::KerroIrrallisetViennit(db, core::IrrallisetKohta::Avaus); },
+                         [] {
+                             return core::TranslateStr(QStringLiteral("frmAsetukset"),
+                                                       QStringLiteral("Tietokannan avaaminen ei onnistunut:"));
+                         });
     closeQuietly(db);
 
     core::DBCon().SuljeDB();

@@ -1138,6 +1138,27 @@ TEST_F(DatabaseChoiceTest, ChosenBookIsUpgradedLoadedAndShownAtOnce) {
     EXPECT_EQ(setting(book, QStringLiteral("Fontti")), QStringLiteral("Kalligrafia"));
 }
 
+// Entries whose voucher is in neither year's vouchers are told as the chosen
+// book is taken into use, as at the start.
+TEST_F(DatabaseChoiceTest, ChosenBookWithEntriesApartFromTheirVoucherIsToldSo) {
+    const QString other = otherBook();
+    {
+        dao::Database db = dao::DBEngine::OpenDatabase(other);
+        db.Execute(QStringLiteral("INSERT INTO vi (viID, vitoID, vitlID, viTyyppi, viArvo) VALUES (7, 99, 5, 'D', 12)"));
+        db.Close();
+    }
+    ScriptedDialogs dialogs;
+    shell::frmAsetukset& w = open();
+    dialogs.expectOpenFile(other)
+        .expectMessage(QStringLiteral("Kirjanpidossa on vientejä, joiden tosite ei ole saman tilikauden tositteissa. "
+                                      "Laskelmat sekä pää- ja päiväkirja jättävät ne pois, eikä tilikautta voi vaihtaa "
+                                      "ennen kuin ne on korjattu:\n\nVienti, jonka tositetta ei ole: viID 7, vitoID 99, "
+                                      "vitlID 5: 12 D."),
+                       ui::Answer::OK);
+    w.cTietokantavalita->click();
+    EXPECT_EQ(core::DatabasePath, other);
+}
+
 // The open windows store what they hold into the book they show before the
 // program turns to the chosen one, and read the chosen one afterwards; a
 // window that cannot store keeps the choice from being made.
