@@ -72,8 +72,11 @@ F real(const char* name) {
     return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
 }
 
+// The shim's state is never destroyed: the process's own files are still
+// opened and closed after the static objects' destructors have run (the
+// leak checker's symbolizer opens the libraries' debug files at exit).
 const Config& config() {
-    static const Config c = [] {
+    static const Config& c = *new Config([] {
         Config c;
         if (const char* r = std::getenv("KV_FAULT_ROOT")) c.root = r;
         while (c.root.size() > 1 && c.root.back() == '/') c.root.pop_back();
@@ -101,7 +104,7 @@ const Config& config() {
         if (const char* l = std::getenv("KV_FAULT_LOG"))
             c.log = real<int (*)(const char*, int, ...)>("open")(l, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
         return c;
-    }();
+    }());
     return c;
 }
 
@@ -110,17 +113,17 @@ std::atomic<long> counted{0};
 std::atomic<bool> gone{false};
 
 std::mutex& fdMutex() {
-    static std::mutex m;
+    static std::mutex& m = *new std::mutex;
     return m;
 }
 std::unordered_map<int, std::string>& fdPaths() {
-    static std::unordered_map<int, std::string> m;
+    static auto& m = *new std::unordered_map<int, std::string>;
     return m;
 }
 // The descriptors opened as folders (O_DIRECTORY), to sync what was named
 // in them.
 std::unordered_map<int, bool>& fdFolders() {
-    static std::unordered_map<int, bool> m;
+    static auto& m = *new std::unordered_map<int, bool>;
     return m;
 }
 

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QtEndian>
 #include <functional>
 #include <set>
@@ -697,9 +698,13 @@ KV_TEST_CHILD(saveRows) {
             sqlite3_open(QFile::encodeName(args.value(0)).constData(), &other);
             sqlite3_busy_timeout(other, 5000);
             sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO t (tNimi) VALUES ('toinen')", nullptr, nullptr, nullptr);
-            const std::jthread commit([other] {
+            std::jthread commit([other] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
                 sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+            });
+            const auto closeOther = qScopeGuard([&] {
+                commit.join();
+                sqlite3_close(other);
             });
             db.Execute("INSERT INTO t (tNimi) VALUES ('uusi')");
         } else {
