@@ -93,7 +93,11 @@ void tellChoiceNotStored(const QString& what) {
 void storeBookChoice(const QString& path, const QString& notStored) {
     const core::IniWritePurpose purpose(core::TranslateStr(
         QStringLiteral("frmMain"), QStringLiteral("Valittu tietokanta tallennetaan asetustiedostoon.")));
-    if (!core::SaveDatabasePath(path)) tellChoiceNotStored(notStored);
+    if (!core::SaveDatabasePath(path))
+        tellChoiceNotStored(notStored);
+    else
+        core::TellIniNotKnownOnDisk(core::TranslateStr(
+            QStringLiteral("frmMain"), QStringLiteral("Valittu tietokanta tallennettiin asetustiedostoon.")));
 }
 
 // Step 10: the association's book chosen at each start. A cancelled choice
@@ -437,8 +441,9 @@ void frmMain::Load() {
     // stored is told once the translator speaks it, and asked again at the
     // next start.
     bool languageNotStored = false;
+    std::optional<fso::Error> languageNotOnDisk;
     if (core::Language.isEmpty()) {
-        step("language choice", [&languageNotStored] {
+        step("language choice", [&languageNotStored, &languageNotOnDisk] {
             auto& window = ui::Forms::get<core::frmKielenValinta>();
             ui::Forms::show(window, true);
             core::Language = window.sValittuKieli;
@@ -449,6 +454,7 @@ void frmMain::Load() {
             const core::IniWritePurpose purpose(core::TranslateStr(
                 QStringLiteral("frmMain"), QStringLiteral("Valittu kieli tallennetaan asetustiedostoon.")));
             languageNotStored = !ini.Write(core::Language, QStringLiteral("Language"));
+            languageNotOnDisk = ini.Unsynced();
         });
     }
     // 8. The translator of the chosen language, and this window translated.
@@ -468,6 +474,12 @@ void frmMain::Load() {
             tellChoiceNotStored(core::TranslateStr(QStringLiteral("frmMain"),
                                                    QStringLiteral("Valittua kieltä ei voitu tallentaa "
                                                                   "asetustiedostoon.")));
+        });
+    if (languageNotOnDisk)
+        step("the language not known on the disk", [&languageNotOnDisk] {
+            core::ShowInfo(core::TranslateStr(QStringLiteral("frmMain"),
+                                              QStringLiteral("Valittu kieli tallennettiin asetustiedostoon.")) +
+                           kCrLf + core::NotKnownOnDiskText(core::IniFile().FileName(), *languageNotOnDisk));
         });
     // 9. The splash window, until it closes itself.
     step("splash window", [] { ui::Forms::show<frmSplash>(true); });

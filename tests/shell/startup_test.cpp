@@ -305,6 +305,42 @@ TEST_F(StartupTest, AFirstStartUnderAHeldIniFileSaysWhatItWaitsForAndAsksTheLang
     EXPECT_EQ(readIni(QStringLiteral("Language")), QStringLiteral("Suomi"));
 }
 
+// A first start whose language choice takes the ini file's name while the
+// disk fails the open or the sync of its folder: the language is stored
+// and told as not known to be on the disk.
+TEST_F(StartupTest, AFirstStartWhoseIniFolderTheDiskDoesNotSyncTellsTheLanguageNotKnownOnDisk) {
+    const QString book = makeBook();
+    writeIni(QStringLiteral("Database"), book);
+    writeIni(QStringLiteral("AppPath"), app);
+    writeIni(QStringLiteral("DatabaseBackup"), tmp.file(QStringLiteral("varmistus")));
+    const QByteArray ini = fileBytes(iniPath());
+    const kvtest::FaultedRun clean = kvtest::runChildWithFileFault("startOnce", {app}, app, std::nullopt);
+    ASSERT_EQ(clean.lines.value(0), "title: Kolvio VEV - kirja") << clean.errors.constData();
+    // The language's is the start's second write of the ini file (the first
+    // stores the program's defaults).
+    const QString syncdir = QStringLiteral("syncdir ") + app;
+    const long folderSync = clean.calls.indexOf(syncdir, clean.calls.indexOf(syncdir) + 1) + 1;
+    ASSERT_GT(folderSync, 1);
+    for (const long call : {folderSync - 1, folderSync})
+        for (const int error : {EIO, ENOSPC}) {
+            const kvtest::FileFault fault{call, kvtest::FileFault::Mode::Once, error};
+            SCOPED_TRACE(fault.describe(clean.calls).toStdString());
+            {
+                QFile f(iniPath());
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(ini) == ini.size());
+            }
+            const kvtest::FaultedRun run = kvtest::runChildWithFileFault("startOnce", {app}, app, fault);
+            ASSERT_TRUE(run.finished) << run.errors.constData();
+            const QByteArray told = run.lines.join('\n');
+            EXPECT_TRUE(told.startsWith("Valittu kieli tallennettiin asetustiedostoon. | Levy ilmoitti lopuksi "
+                                        "virheestä, eikä ole varmaa, että tiedosto on tallessa levyllä: ") &&
+                        told.endsWith("title: Kolvio VEV - kirja"))
+                << told.constData();
+            ini::cIniFile::ClearCache();
+            EXPECT_NE(readIni(QStringLiteral("Language")), QStringLiteral("<none>"));
+        }
+}
+
 TEST_F(StartupTest, NormalStartLoadsTheBooksSettingsWithoutAQuestion) {
     const QString book = makeBook(QStringLiteral(
         "INSERT INTO Settings (setSection, setKey, setString) VALUES ('KOLVIO', 'MargVas', '10');\n"

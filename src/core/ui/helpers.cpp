@@ -3,6 +3,8 @@
 
 #include "core/dbc.h"
 #include "core/globals.h"
+#include "core/settings.h"
+#include "core/ui/commanderrors.h"
 #include "core/ui/translator.h"
 #include "core/wholenumber.h"
 #include "platform/dao/error.h"
@@ -308,6 +310,12 @@ QString IniNotWrittenText(const QString& file, bool locked) {
                         QStringLiteral("Toinen ohjelma pitää asetustiedostoa varattuna, eikä siihen voitu kirjoittaa:")) +
            u' ' + file + QStringLiteral("\r\n") +
            TranslateStr(QStringLiteral("Yleiset"), QStringLiteral("Yritä hetken kuluttua uudelleen."));
+}
+
+void TellIniNotKnownOnDisk(const QString& stored) {
+    const ini::cIniFile& ini = IniFile();
+    if (const std::optional<fso::Error>& error = ini.Unsynced())
+        ShowInfo(stored + QStringLiteral("\r\n") + NotKnownOnDiskText(ini.FileName(), *error));
 }
 
 namespace {

@@ -126,6 +126,11 @@ void SaveFormPosition(const QWidget* form);
 // again in a while, or only the file's name.
 QString IniNotWrittenText(const QString& file, bool locked);
 
+// After a write of the program's ini file that returned stored: when the
+// disk failed the sync of the file's folder, tells what was stored (a
+// sentence) and that the file is not known to be on the disk.
+void TellIniNotKnownOnDisk(const QString& stored);
+
 // What the program writes into the ini file while one lives (the innermost
 // one counts): a write that waits for another program's hold of the file
 // says so within a second in a window of its own (IniWaitWindow), which

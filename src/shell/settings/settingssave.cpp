@@ -515,6 +515,7 @@ bool frmAsetukset::writeStores(dao::Database& db, const Entered& v) {
         tellSaveFailed(std::current_exception(), yearStored_);
         return false;
     }
+    core::TellIniNotKnownOnDisk(savedDespiteDiskErrorText());
 
     // The margins of the report control follow the settings.
     core::ReportControlMargins.top = qRound(v.margYla * report::ReportControl::kMarginUnitsPerMm);
@@ -552,6 +553,7 @@ bool frmAsetukset::writeProgramStores(const Entered& v) {
         tellSaveFailed(std::current_exception(), false);
         return false;
     }
+    core::TellIniNotKnownOnDisk(savedDespiteDiskErrorText());
     if (before.DatabasePath != core::DatabasePath) core::DBCon().SuljeDB();
     return true;
 }

@@ -420,6 +420,13 @@ TEST_F(SettingsSaveTest, ASaveKilledOrFailedByTheDiskAtAnyPointStandsAsTheOneSav
                 // A message says the settings were stored exactly when they were.
                 EXPECT_EQ(told.contains("tallennettiin"), read == saved) << told.constData();
             }
+            // The save's ini file in place, but its folder's sync failed:
+            // stored, and not known to be on the disk. (The window's
+            // placement, written as it closes, is not told.)
+            const long folderSync = clean.calls.indexOf(QStringLiteral("syncdir ") + app) + 1;
+            if (kinds == kvtest::FileCalls::Writes && (fault.call == folderSync || fault.call == folderSync - 1)) {
+                EXPECT_TRUE(told.startsWith("tallennettu\n") && told.contains("ole varmaa, että tiedosto on tallessa")) << told.constData();
+            }
         }
     }
 }
